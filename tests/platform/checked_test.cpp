@@ -1,0 +1,3 @@
+#include "platform/checked.h"
+#include <gtest/gtest.h>
+TEST(Placeholder, Builds) {}
