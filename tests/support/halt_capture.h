@@ -41,6 +41,11 @@ class HaltCapture : public ::testing::Test {
   }
 
   std::string Screen() const { return screen_.str(); }
+  // Forgets what the screen showed and how often it was cleared (between cases of a table).
+  void ResetScreen() {
+    screen_.str(std::string());
+    dos::ResetClrScrCount();
+  }
 
  private:
   std::ostringstream screen_;
