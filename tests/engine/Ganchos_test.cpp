@@ -1,10 +1,12 @@
 // Machine epsilon, the zero test and the start values of the engine data.
+#include "engine/Arranque.h"
 #include "engine/DatosMotor.h"
 #include "engine/Ganchos.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,28 @@ TEST(EsCero, IsStrictlyBelowEps) {
   } cases[] = {{0, true}, {e, false}, {-e, false}, {-e / 2, true}, {e / 2, true}, {1, false}};
   for (const Case& c : cases) EXPECT_EQ(Ganchos::EsCero(c.x), c.zero) << c.x;
   EXPECT_EQ(Ganchos::DosPi, 6.283185307179586);
+}
+
+// A wrapper keeps the stored routine and calls it first, as the panel does with ProcPaso.
+std::string llamadas;
+Ganchos::Proc graficarGuardado = nullptr;
+void Graficar() { llamadas += "Graficar;"; }
+void AtenderEventos() {
+  graficarGuardado();
+  llamadas += "Atender;";
+}
+Float tRecibido = -1;
+void EnCadaPaso(Float t) { tRecibido = t; }
+
+TEST(Ganchos, AStoredHookCanBeWrappedAndTheTimeHookTakesTheTime) {
+  Ganchos::ProcPaso = &Graficar;
+  graficarGuardado = Ganchos::ProcPaso;
+  Ganchos::ProcPaso = &AtenderEventos;
+  Ganchos::ProcPaso();
+  EXPECT_EQ(llamadas, "Graficar;Atender;");
+  Ganchos::ProcTiempo = &EnCadaPaso;
+  Ganchos::ProcTiempo(0.25);
+  EXPECT_EQ(tRecibido, 0.25);
 }
 
 TEST(DatosMotorInit, ResetsTheBlockToItsStartValues) {
@@ -50,6 +74,20 @@ TEST(DatosMotorInit, ResetsTheBlockToItsStartValues) {
   EXPECT_EQ(NNodos, 0);
   EXPECT_EQ(NDependientes, 0);
   EXPECT_EQ(V[0], 0);
+}
+
+TEST(IniciarMotor, LeavesTheEngineReadyBeforeTheFirstRun) {
+  Ganchos::Eps = 0;
+  DatosMotor::h = DatosMotor::hMin = DatosMotor::hMax = 0;
+  DatosMotor::t = 3;
+  IniciarMotor();
+  EXPECT_EQ(Ganchos::Eps, DBL_EPSILON);
+  EXPECT_EQ(Ganchos::DosPi, 6.283185307179586);
+  EXPECT_EQ(DatosMotor::t, 0);
+  EXPECT_EQ(DatosMotor::tSig, 0);
+  EXPECT_EQ(DatosMotor::h, 1);
+  EXPECT_EQ(DatosMotor::hMin, 1);
+  EXPECT_EQ(DatosMotor::hMax, 1);
 }
 
 using DatosMotorDeathTest = ::testing::Test;
