@@ -38,6 +38,23 @@ const StrokeGlyph* FindStroke(Stroked font, char32_t code) {
   return it != end && it->code == code ? it : nullptr;
 }
 
+// The small font's sizes 1 and 2 from the 4x6 face, 3 and 4 from the 10-row face, 5 from
+// the 12-row one; the triplex font's size 1 from the serif face. Larger sizes are stroked.
+const PixelFace* PixelFaceOf(Stroked font, int size) {
+  int face = -1;
+  if (font == Stroked::Small) face = size <= 2 ? 0 : size <= 4 ? 1 : size == 5 ? 2 : -1;
+  else if (size <= 1) face = 3;
+  if (face < 0 || static_cast<std::size_t>(face) >= data::kPixelFaceCount) return nullptr;
+  return &data::kPixelFaces[face];
+}
+
+const PixelGlyph* FindPixel(const PixelFace& face, char32_t code) {
+  const PixelGlyph* end = face.glyphs + face.count;
+  const PixelGlyph* it = std::lower_bound(
+      face.glyphs, end, code, [](const PixelGlyph& g, char32_t c) { return g.code < c; });
+  return it != end && it->code == code ? it : nullptr;
+}
+
 const StrokePoint* StrokePoints(Stroked font, const StrokeGlyph& glyph) {
   return TableOf(font).points + glyph.first;
 }

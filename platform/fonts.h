@@ -1,6 +1,7 @@
 // Glyphs of the three fonts of the graphics layer: the small and the triplex stroked fonts
-// (tables generated at build time from the Hershey fonts) and the 8x8 bitmap font, looked up
-// by Unicode code point, and the UTF-8 decoding of the texts they draw.
+// (tables generated at build time from the Hershey fonts), the pixel faces that draw the
+// stroked fonts at their small sizes (generated from X11 bitmap fonts) and the 8x8 bitmap font,
+// looked up by Unicode code point, and the UTF-8 decoding of the texts they draw.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +32,30 @@ const StrokeGlyph* FindStroke(Stroked font, char32_t code);
 // The points of a glyph found by FindStroke in the same font.
 const StrokePoint* StrokePoints(Stroked font, const StrokeGlyph& glyph);
 
+// A glyph of a pixel face: rows of pixels placed in a cell of the face's height.
+struct PixelGlyph {
+  std::uint32_t code;   // Unicode code point
+  std::uint8_t advance; // pixels
+  std::uint8_t left;    // column of the rows' leftmost bit, from the cell's left edge
+  std::uint8_t top;     // row of the first row, from the cell's top
+  std::uint8_t rows;    // number of rows
+  std::uint32_t first;  // index of its first row in the face's row table
+};
+
+struct PixelFace {
+  int height;    // rows of the cell: one blank row, the ascent, the descent
+  int baseline;  // the lowest row above the baseline, from the cell's top
+  int digit;     // advance of the digits, pixels
+  const PixelGlyph* glyphs;  // sorted by code point
+  std::size_t count;
+  const std::uint16_t* bits;  // one mask per row, bit 15 the leftmost pixel
+};
+
+// The face that draws font at size, or nullptr when its strokes draw it.
+const PixelFace* PixelFaceOf(Stroked font, int size);
+// The glyph of code in face, or nullptr when the face has none.
+const PixelGlyph* FindPixel(const PixelFace& face, char32_t code);
+
 // The 8 rows of an 8x8 bitmap glyph, top row first, bit 7 the leftmost pixel; nullptr when
 // the font has none.
 const std::uint8_t* FindBitmap(char32_t code);
@@ -50,6 +75,8 @@ extern const StrokePoint kSmallPoints[];
 extern const StrokeGlyph kTriplexGlyphs[];
 extern const std::size_t kTriplexGlyphCount;
 extern const StrokePoint kTriplexPoints[];
+extern const PixelFace kPixelFaces[];
+extern const std::size_t kPixelFaceCount;
 }  // namespace data
 
 }  // namespace fonts

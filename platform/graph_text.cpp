@@ -1,7 +1,9 @@
-// Text: the text settings, and OutTextXY, TextWidth and TextHeight in the 8x8 bitmap font
-// and the stroked small and triplex fonts, horizontal or reading upwards.
+// Text: the text settings, and OutTextXY, TextWidth and TextHeight in the 8x8 bitmap font,
+// the small and the triplex fonts (pixel faces at their small sizes, strokes above them),
+// horizontal or reading upwards.
 // A stroked glyph is laid out in Hershey units: row 0 of its box is y = -19, the cap top
-// y = -12, the baseline y = 9 and the descender y = 16, the lowest row of the box.
+// y = -12, the baseline y = 9 and the descender y = 16, the lowest row of the box. A pixel
+// face's cell is one blank row, the ascent and the descent; its lowest row is the box's.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,7 @@ constexpr int kBoxTop = -19, kBaseline = 9, kBoxBottom = 16;  // Hershey units
 
 struct Metrics {
   bool bitmap;
+  const fonts::PixelFace* pixel;  // the small font's face at this size, or nullptr
   fonts::Stroked font;
   int size;       // the bitmap's pixel multiple
   double sx, sy;  // pixels per Hershey unit
@@ -34,13 +37,17 @@ Metrics CurrentMetrics() {
   const TextSettingsType& t = S().text;
   if (t.font == DefaultFont) {
     const int n = std::clamp(t.charSize, 1, 10);
-    return {true, fonts::Stroked::Small, n, 0, 0, 8 * n, 8 * n - 1, 8 * n - 1};
+    return {true, nullptr, fonts::Stroked::Small, n, 0, 0, 8 * n, 8 * n - 1, 8 * n - 1};
   }
-  const double f = (t.charSize <= 0 ? 4 : std::min(t.charSize, 10)) / 4.0;
+  const int size = t.charSize <= 0 ? 4 : std::min(t.charSize, 10);
   const bool small = t.font == SmallFont;
+  const fonts::Stroked font = small ? fonts::Stroked::Small : fonts::Stroked::Triplex;
+  if (const fonts::PixelFace* p = fonts::PixelFaceOf(font, size))
+    return {false, p, font, 0, 0, 0, p->height - 1, p->height - 1, p->baseline};
+  const double f = size / 4.0;
   const double sx = (small ? 10.0 / 35 : 0.83) * f, sy = (small ? 10.0 / 35 : 1.0) * f;
   const int h = static_cast<int>(Round((kBoxBottom - kBoxTop) * sy));
-  return {false, small ? fonts::Stroked::Small : fonts::Stroked::Triplex, 0, sx, sy, h, h,
+  return {false, nullptr, font, 0, sx, sy, h, h,
           static_cast<int>(Round((kBaseline - kBoxTop) * sy))};
 }
 
@@ -49,18 +56,29 @@ const fonts::StrokeGlyph& StrokeOf(const Metrics& m, char32_t c) {
   return g ? *g : *fonts::FindStroke(m.font, fonts::kMissingGlyph);
 }
 
+const fonts::PixelGlyph& PixelOf(const Metrics& m, char32_t c) {
+  const fonts::PixelGlyph* g = fonts::FindPixel(*m.pixel, c);
+  return g ? *g : *fonts::FindPixel(*m.pixel, fonts::kMissingGlyph);
+}
+
 const std::uint8_t* BitmapOf(char32_t c) {
   const std::uint8_t* g = fonts::FindBitmap(c);
   return g ? g : fonts::FindBitmap(fonts::kMissingGlyph);
 }
 
-// Digits, blank, '-' and '.' share one advance so that numbers line up in columns.
-bool Tabular(char32_t c) { return (c >= U'0' && c <= U'9') || c == U' ' || c == U'-' || c == U'.'; }
+bool Digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-int Advance(const Metrics& m, char32_t c) {
+// Digits and the blank share one advance, and so do a '-' or '.' that a digit follows, so
+// that numbers written to a width line up in columns; a '.' or '-' in a word keeps its own.
+bool Tabular(char32_t c, char32_t next) {
+  return Digit(c) || c == U' ' || ((c == U'-' || c == U'.') && Digit(next));
+}
+
+int Advance(const Metrics& m, char32_t c, char32_t next) {
   if (m.bitmap) return 8 * m.size;
+  if (m.pixel) return Tabular(c, next) ? m.pixel->digit : PixelOf(m, c).advance;
   const fonts::StrokeGlyph& g = StrokeOf(m, c);
-  const int w = Tabular(c) ? 20 : g.right - g.left;
+  const int w = Tabular(c, next) ? 20 : g.right - g.left;
   return static_cast<int>(Round(w * m.sx));
 }
 
@@ -69,9 +87,9 @@ struct Placement {
   double x0, kx;  // u = x0 + x * kx, x in 1/16 Hershey unit
 };
 
-Placement PlaceStroke(const Metrics& m, const fonts::StrokeGlyph& g, char32_t c, int advance) {
+Placement PlaceStroke(const Metrics& m, const fonts::StrokeGlyph& g, bool tabular, int advance) {
   const double unit = 1.0 / 16;
-  if (!Tabular(c)) return {-g.left * m.sx, m.sx * unit};
+  if (!tabular) return {-g.left * m.sx, m.sx * unit};
   // A tabular glyph is centred in its advance, squeezed to leave a blank column.
   const fonts::StrokePoint* p = fonts::StrokePoints(m.font, g);
   int lo = INT16_MAX, hi = INT16_MIN;
@@ -99,9 +117,10 @@ struct Frame {
   }
 };
 
-void DrawStroke(const Metrics& m, const Frame& f, long long u0, char32_t c, int advance, int color) {
+void DrawStroke(const Metrics& m, const Frame& f, long long u0, char32_t c, bool tabular,
+                int advance, int color) {
   const fonts::StrokeGlyph& g = StrokeOf(m, c);
-  const Placement pl = PlaceStroke(m, g, c, advance);
+  const Placement pl = PlaceStroke(m, g, tabular, advance);
   const fonts::StrokePoint* p = fonts::StrokePoints(m.font, g);
   bool pen = false;
   long long pu = 0, pv = 0;
@@ -119,6 +138,21 @@ void DrawStroke(const Metrics& m, const Frame& f, long long u0, char32_t c, int 
   }
 }
 
+// A tabular sign narrower than the digits stands in the middle of their advance.
+void DrawPixel(const Metrics& m, const Frame& f, long long u0, char32_t c, bool tabular,
+               int advance, int color) {
+  const fonts::PixelGlyph& g = PixelOf(m, c);
+  const std::uint16_t* rows = m.pixel->bits + g.first;
+  std::uint16_t all = 0;
+  for (int r = 0; r < g.rows; ++r) all |= rows[r];
+  int width = 0;
+  while (width < 16 && (all << width & 0xFFFF)) ++width;
+  const long long left = tabular && !Digit(c) ? std::max(0, (advance - width) / 2) : g.left;
+  for (int r = 0; r < g.rows; ++r)
+    for (int col = 0; col < 16; ++col)
+      if (rows[r] & (0x8000u >> col)) f.Plot(u0 + left + col, g.top + r, color);
+}
+
 void DrawBitmap(const Metrics& m, const Frame& f, long long u0, char32_t c, int color) {
   const std::uint8_t* rows = BitmapOf(c);
   for (int r = 0; r < 8; ++r)
@@ -129,9 +163,13 @@ void DrawBitmap(const Metrics& m, const Frame& f, long long u0, char32_t c, int 
     }
 }
 
+char32_t After(const std::u32string& text, std::size_t i) {
+  return i + 1 < text.size() ? text[i + 1] : U'\0';
+}
+
 int Width(const Metrics& m, const std::u32string& text) {
   int w = 0;
-  for (char32_t c : text) w += Advance(m, c);
+  for (std::size_t i = 0; i < text.size(); ++i) w += Advance(m, text[i], After(text, i));
   return w;
 }
 
@@ -172,10 +210,13 @@ void OutTextXY(int x, int y, const std::string& text) {
     f.oy += t.vert == CenterText ? w / 2 : t.vert == TopText ? w - 1 : 0;
   }
   long long u = 0;
-  for (char32_t c : codes) {
-    const int adv = Advance(m, c);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const char32_t c = codes[i];
+    const int adv = Advance(m, c, After(codes, i));
+    const bool tabular = Tabular(c, After(codes, i));
     if (m.bitmap) DrawBitmap(m, f, u, c, S().color);
-    else DrawStroke(m, f, u, c, adv, S().color);
+    else if (m.pixel) DrawPixel(m, f, u, c, tabular, adv, S().color);
+    else DrawStroke(m, f, u, c, tabular, adv, S().color);
     u += adv;
   }
 }

@@ -29,16 +29,20 @@ class TextTest : public GraphTest {
 
 }  // namespace
 
-TEST_F(TextTest, SmallFontKeepsItsInkInRowsTwoToTenBelowItsTop) {
+TEST_F(TextTest, SmallFontKeepsItsInkInRowsOneToTenBelowItsTop) {
   Small();
   EXPECT_EQ(TextHeight("Hg"), 10);
   for (const char* line : kScreenCharacters) {
     const InkBox b = Written(20, 100, line);
-    EXPECT_GE(b.y1, 102) << line;
+    EXPECT_GE(b.y1, 101) << line;  // row 0 stays blank
     EXPECT_LE(b.y2, 110) << line;
   }
-  EXPECT_EQ(Written(20, 100, "H").y1, 102);  // capitals reach the top row,
-  EXPECT_EQ(Written(20, 100, "g").y2, 110);  // descenders the bottom one
+  const InkBox h = Written(20, 100, "H");
+  EXPECT_EQ(h.y1, 103);  // capitals six rows high on the baseline row 8,
+  EXPECT_EQ(h.y2, 108);
+  EXPECT_EQ(Written(20, 100, "d").y1, 102);  // ascenders one higher,
+  EXPECT_EQ(Written(20, 100, "j").y2, 110);  // the deepest descender on the bottom row
+  EXPECT_EQ(Written(20, 100, "\xc3\x81").y1, 101);  // the accent of a capital on row 1
 }
 
 TEST_F(TextTest, SmallFontLinesTenApartStayInTheCaptionBox) {
@@ -56,20 +60,31 @@ TEST_F(TextTest, SmallFontLinesTenApartStayInTheCaptionBox) {
   EXPECT_LE(b.x2, 625);
 }
 
-TEST_F(TextTest, NumberCharactersAdvanceSixWithInkAtMostFiveWide) {
+TEST_F(TextTest, NumberCharactersShareOneAdvanceWithABlankColumnBetween) {
   Small();
-  for (char c : std::string("0123456789 -.")) {
+  // Digits and the blank advance five; so do '-' and '.' before a digit, in a word their own.
+  for (char c : std::string("0123456789 ")) {
     const std::string one(1, c);
-    EXPECT_EQ(TextWidth(one + one + one), 18) << c;
+    EXPECT_EQ(TextWidth(one + one + one), 15) << c;
     const InkBox b = Written(100, 50, one);
     if (c == ' ') {
       EXPECT_TRUE(b.Empty());
       continue;
     }
-    // Inside columns 1..5 of its cell, so neighbours always keep a blank column between them.
+    // Inside columns 1..4 of its cell, so neighbours always keep a blank column between them.
     EXPECT_GE(b.x1, 101) << c;
-    EXPECT_LE(b.x2, 105) << c;
+    EXPECT_LE(b.x2, 104) << c;
   }
+  for (const char* s : {"-8", ".8"}) {
+    EXPECT_EQ(TextWidth(s), 10) << s;
+    const InkBox b = Written(100, 50, s);
+    EXPECT_GE(b.x1, 101) << s;
+    EXPECT_LE(b.x2, 109) << s;
+    EXPECT_EQ(Count(White, 100, 0, 100, 479) + Count(White, 105, 0, 105, 479), 0) << s;
+  }
+  EXPECT_LT(TextWidth("."), 5);
+  EXPECT_LT(TextWidth("V-V"), TextWidth("V8V"));
+  EXPECT_EQ(TextWidth("-88.88"), 30);
 }
 
 TEST_F(TextTest, ReadOutValuesFitTheirValueBoxes) {
@@ -199,7 +214,7 @@ TEST_F(TextTest, JustificationPlacesTheTextBox) {
   EXPECT_NEAR((c.x1 + c.x2) / 2.0, 300, 2);
   EXPECT_NEAR((c.y1 + c.y2) / 2.0, 100, 2);
   SetTextJustify(LeftText, BottomText);
-  EXPECT_EQ(Written(300, 100, "Hg").y2, 100);
+  EXPECT_EQ(Written(300, 100, "Hj").y2, 100);
 }
 
 TEST_F(TextTest, AccentsAndMarksAreDrawnAndMissingCharactersShowAsQuestionMarks) {
@@ -210,7 +225,7 @@ TEST_F(TextTest, AccentsAndMarksAreDrawnAndMissingCharactersShowAsQuestionMarks)
   const int plain = CountAll(White);
   const InkBox capital = Written(10, 10, "Ñ");
   EXPECT_NE(CountAll(White), plain);
-  EXPECT_GE(capital.y1, 12);  // the capital shrinks to keep its tilde in the box
+  EXPECT_GE(capital.y1, 11);  // the capital's tilde stays off the blank top row
   Written(10, 10, "?");
   const std::vector<uint8_t> question(fb::Pixels(), fb::Pixels() + 640 * 480);
   for (const char* missing : {"€", "\xff"}) {

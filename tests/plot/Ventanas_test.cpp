@@ -123,15 +123,23 @@ TEST_F(VentanasTest, TitleClearsTheWholeWindowAndSitsAboveTheArea) {
 }
 
 // The texts' ink, window by window: the title's bottom row 4 above the area, the lower
-// caption just below it, both from 4 pixels right of the area's left edge.
+// caption just below it, both from 4 pixels right of the area's left edge (their V's ink
+// as far right of that as the face sets it in its cell).
 TEST_F(VentanasTest, TitleAndLowerCaptionSitAtTheirCornersInEveryWindow) {
+  graph::OutTextXY(0, 0, "V");
+  int sangria = 20;
+  for (int y = 0; y <= 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      if (Px(x, y) != 0) sangria = std::min(sangria, x);
+  graph::SetColor(graph::Black);
+  graph::OutTextXY(0, 0, "V");
   TMin = 0;
   TMax = 100;
   CrearVentanas(2, 2);
   for (Integer w = 0; w < 4; ++w) {
     SCOPED_TRACE(testing::Message() << "window " << w);
     SeleccionarVentana(w);
-    TituloVentana("Vac (Azul)");
+    TituloVentana("Vac (Azul) j");  // j reaches the lowest row of the box
     RotuloInferior("Vsal");
     const TVentana& v = Ventana[w];
     int x1 = 640, y2 = -1, x1i = 640, y1i = 480, y2i = -1;
@@ -141,9 +149,9 @@ TEST_F(VentanasTest, TitleAndLowerCaptionSitAtTheirCornersInEveryWindow) {
         if (y < v.Arriba) x1 = std::min(x1, x), y2 = std::max(y2, y);
         if (y > v.Abajo) x1i = std::min(x1i, x), y1i = std::min(y1i, y), y2i = std::max(y2i, y);
       }
-    EXPECT_EQ(x1, v.Izq + 4);
+    EXPECT_EQ(x1, v.Izq + 4 + sangria);
     EXPECT_EQ(y2, v.Arriba - 4);
-    EXPECT_EQ(x1i, v.Izq + 4);
+    EXPECT_EQ(x1i, v.Izq + 4 + sangria);
     EXPECT_GT(y1i, v.Abajo);
     EXPECT_LT(y2i, v.Abajo + 13) << "inside the bevel";
   }
