@@ -1,5 +1,6 @@
-// Axis scaling. Logarithms and powers go through Ln and Exp only, so that the rounding of
-// the step (and with it the division count) comes out the same wherever the program runs.
+// Axis scaling. Logarithms go through Ln and powers of ten through Exp, so that the rounding
+// of the step (and with it the division count) comes out the same wherever the program runs;
+// a whole exponent gives the power of ten itself, so that a step of 0.2 divides 1 exactly.
 #include "plot/Escalas.h"
 
 #include <cmath>
@@ -33,7 +34,14 @@ Integer Techo(Float x) {
 
 Float Log10(Float x) { return Ln(x) / Ln10; }
 
-Float Pot10(Float x) { return std::exp(x * Ln10); }
+// 10^n by exact products while they are exact (n <= 22); 10^-n the quotient of 1 by them,
+// so the nearest Float to the power.
+Float Pot10(Float x) {
+  if (x != std::trunc(x) || std::fabs(x) > 22) return std::exp(x * Ln10);
+  Float p = 1;
+  for (int k = 0; k < std::fabs(x); ++k) p *= 10;
+  return x < 0 ? 1 / p : p;
+}
 
 void EscalaRedonda(Float& min, Float& max, Float& paso, Integer& nDiv, Integer modo) {
   const bool afuera = modo == 1;

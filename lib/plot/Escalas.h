@@ -13,7 +13,7 @@ extern Float Ln10;  // Ln(10), set by EscalasInit
 Integer Piso(Float x);
 Integer Techo(Float x);
 Float Log10(Float x);  // Ln(x) / Ln10; x <= 0 is an invalid floating-point operation
-Float Pot10(Float x);  // Exp(x * Ln10)
+Float Pot10(Float x);  // Exp(x * Ln10); for a whole x up to 22 the power of ten itself
 
 // min, max: in the data range, out the rounded axis ends; paso: out the step per division,
 // 1, 2 or 5 times a power of ten; nDiv: in the divisions wanted, out those of the axis.

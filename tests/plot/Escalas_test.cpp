@@ -1,5 +1,5 @@
-// Axis scaling: floor and ceiling with their 16-bit range check, logarithms and powers through
-// Ln and Exp, and the 1-2-5 rule on worked cases, extremes and a sweep of spans checked against
+// Axis scaling: floor and ceiling with their 16-bit range check, logarithms through Ln, powers
+// of ten exact for whole exponents, and the 1-2-5 rule on worked cases, extremes and a sweep of spans checked against
 // the smallest 1-2-5 step computed independently.
 #include "plot/Escalas.h"
 
@@ -49,12 +49,16 @@ TEST_F(EscalasTest, FloorAndCeilingOutsideSixteenBitsAreRunTimeErrors) {
   EXPECT_EQ(ExitCodeOf([] { Piso(std::numeric_limits<Float>::quiet_NaN()); }), conversion);
 }
 
-TEST_F(EscalasTest, LogarithmsAndPowersGoThroughLnAndExp) {
+TEST_F(EscalasTest, LogarithmsGoThroughLnAndWholePowersOfTenAreExact) {
   EXPECT_EQ(Ln10, std::log(10.0));
-  // What Ln and Exp give, not what a correctly rounded decimal routine would (3 and 0.1).
+  // What Ln gives, not what a correctly rounded decimal routine would (3).
   EXPECT_EQ(Log10(1000), 2.9999999999999996);
-  EXPECT_EQ(Pot10(-1), 0.099999999999999978);
-  EXPECT_EQ(Pot10(0), 1);
+  // A whole exponent gives the Float nearest to the power (Exp(-Ln 10) would be 0.0999...98).
+  struct Caso { Float e, p; } casos[] = {{0, 1},     {1, 10},     {-1, 0.1},   {2, 100},
+                                         {-2, 0.01}, {-3, 0.001}, {22, 1e22}, {-22, 1e-22}};
+  for (const Caso& c : casos) EXPECT_EQ(Pot10(c.e), c.p) << c.e;
+  EXPECT_EQ(Pot10(0.5), std::exp(0.5 * Ln10));  // otherwise through Exp
+  EXPECT_EQ(Pot10(-300), std::exp(-300 * Ln10));
   EXPECT_EQ(ExitCodeOf([] { Log10(0); }), Codigo(dos::RunErrorKind::InvalidConversion));
   EXPECT_EQ(ExitCodeOf([] { Log10(-1); }), Codigo(dos::RunErrorKind::InvalidConversion));
 }
@@ -82,11 +86,11 @@ TEST_F(EscalasTest, OneTwoFiveRuleMovesTheEndsOutwards) {
       {0, 20, 0, 20, 5, 4},
       {0.5, 8.5, 0, 9, 1, 9},  // one more division than wanted
       {-3, 7, -4, 8, 2, 6},
-      // Per unit: a maximum of exactly 1. Exp(-Ln 10) lies just below 0.1, so 1 / 0.2 is
-      // just above 5 and the axis gets a sixth division, up to 1.2.
-      {0, 1, 0, 6 * 0.19999999999999996, 0.19999999999999996, 6},
-      {1e-17, 1, 0, 6 * 0.19999999999999996, 0.19999999999999996, 6},
-      {0, 100, 0, 5 * 20.000000000000004, 20.000000000000004, 5},
+      // Per unit: a maximum of exactly 1 is a multiple of the step 0.2, five divisions.
+      {0, 1, 0, 1, 0.2, 5},
+      {1e-17, 1, 0, 1, 0.2, 5},
+      {0, 100, 0, 100, 20, 5},
+      {-0.07, -0.01, -0.08, -0.01, 0.01, 7},
   };
   for (const CasoEscala& c : casos) Verificar(c, 1);
 }

@@ -22,9 +22,9 @@ using namespace GraficoEspectro;
 
 constexpr Integer kW = 3;  // lower right of a 2 x 2 grid: area 267..482 x 260..460
 const Float kPi = 3.14159265358979323846;
-// The per-unit step: 2 * Exp(-Ln 10), just below 0.2, gives 1 / paso just above 5 and a sixth
-// division.
-const Float kPasoPU = 0.19999999999999996;
+// The per-unit step: 2 times the power of ten 0.1, which divides a maximum of 1 into five
+// divisions exactly.
+const Float kPasoPU = 0.2;
 
 class EspectroTest : public VentanaTest {
  protected:
@@ -124,14 +124,15 @@ TEST_F(EspectroTest, BarsStandOneInEachCellInTheColourOfTheirParityAndTheLastIsH
   EXPECT_EQ(CambiosFuera(antes, Contorno(kW)), 0);
 }
 
-TEST_F(EspectroTest, PerUnitSquareWaveShowsTheFundamentalAtOneOnSixDivisions) {
+TEST_F(EspectroTest, PerUnitSquareWaveShowsTheFundamentalAtOneOnFiveDivisions) {
   const auto m = Cuadrada(512, 100);
   const std::vector<uint8_t> antes = Foto();
   DibujarEspectroPU(kW, *m, 0, 10, graph::Red, graph::LightRed);
-  ASSERT_EQ(NDivY, 6);
-  EXPECT_EQ(Ventana[kW].yMax, 6 * kPasoPU);
+  ASSERT_EQ(NDivY, 5);
+  EXPECT_EQ(Ventana[kW].yMax, 5 * kPasoPU);
+  EXPECT_EQ(Ventana[kW].yMax, 1.0);
   EXPECT_TRUE(MuestraRotulo(" 2.0E-0001/DIV"));
-  EXPECT_EQ(PxY(1), 260 + 33);
+  EXPECT_EQ(PxY(1), 260);  // the fundamental's bar reaches the top of the area
   const Float a1 = AmplitudCuadrada(512, 100, 1);
   for (long h = 1; h <= 9; h += 2) {
     SCOPED_TRACE(testing::Message() << "harmonic " << h);
@@ -185,15 +186,15 @@ TEST_F(EspectroTest, PerUnitLineOfASquareWaveHasItsFundamentalAtOne) {
   const auto m = Cuadrada(256, 5);
   ColorDeTraza(kW, graph::Yellow);
   DibujarEspectroPUSimple(kW, *m, 0, 30);
-  ASSERT_EQ(NDivY, 6);
-  EXPECT_EQ(Ventana[kW].yMax, 6 * kPasoPU);
+  ASSERT_EQ(NDivY, 5);
+  EXPECT_EQ(Ventana[kW].yMax, 1.0);
   EXPECT_EQ(NDivX, 10);
   const Float a1 = AmplitudCuadrada(256, 5, 1);
   for (long h : {1, 3, 5, 7}) {
     const int x = 267 + 215 * h / 30;
     EXPECT_EQ(Px(x, PxY(AmplitudCuadrada(256, 5, h) / a1)), graph::Yellow) << h;
   }
-  EXPECT_EQ(Px(267 + 215 / 30, 293), graph::Yellow);
+  EXPECT_EQ(Px(267 + 215 / 30, 260), graph::Yellow);  // the fundamental on the top row
 }
 
 // ---- Two spectra on one scale ------------------------------------------------------------------
