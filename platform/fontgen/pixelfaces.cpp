@@ -1,6 +1,7 @@
 // The small font's pixel faces: each glyph's bitmap read through FreeType and placed in a
 // cell of one blank row, the face's ascent and its descent. A capital I of a single column
-// gets a bar at its top and bottom, so that it never reads as l.
+// gets a bar at its top and bottom and a single-column l a tail, so that I, l and i never
+// read as one another.
 #include "pixelfaces.h"
 
 #include <ft2build.h>
@@ -106,6 +107,14 @@ void Serifs(Glyph& g, int capTop) {
   g.width = 3, g.advance += 2;
 }
 
+// A one-column l turns right at its foot.
+void Tail(Glyph& g) {
+  if (g.width != 1 || g.rows.size() < 3) return;
+  g.rows.back() = 0x4000;
+  g.width = 2;
+  g.advance = std::max(g.advance + 1, g.left + 2);
+}
+
 // Writes the face's glyph and row tables; returns its PixelFace initialiser.
 std::string EmitFace(std::ostream& out, int index, const Source& src,
                      const std::vector<unsigned>& codes, FT_Library lib) {
@@ -122,6 +131,7 @@ std::string EmitFace(std::ostream& out, int index, const Source& src,
     g.top += main.ascent - from.ascent;  // on the main face's baseline
     Normalise(g, cellRows, code);
     if (code == 'I' || code == 0xCD) Serifs(g, capTop);
+    if (code == 'l') Tail(g);
     if (code >= '0' && code <= '9' && g.advance != digit) Fail(src.main + ": digits of two widths");
     glyphs << "  {0x" << std::hex << code << std::dec << ", " << g.advance << ", " << g.left
            << ", " << g.top << ", " << g.rows.size() << ", " << n << "},\n";

@@ -1,8 +1,14 @@
 // Text metrics held to the boxes the screens clear before they redraw, one box at a time,
 // read back from the framebuffer: the small font's rows and number columns, the triplex
 // logo, vertical scale captions, the bitmap font, justification and clipping.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/fonts.h"
 
 #include "tests/platform/graph_fixture.h"
 
@@ -43,6 +49,71 @@ TEST_F(TextTest, SmallFontKeepsItsInkInRowsOneToTenBelowItsTop) {
   EXPECT_EQ(Written(20, 100, "d").y1, 102);  // ascenders one higher,
   EXPECT_EQ(Written(20, 100, "j").y2, 110);  // the deepest descender on the bottom row
   EXPECT_EQ(Written(20, 100, "\xc3\x81").y1, 101);  // the accent of a capital on row 1
+}
+
+// The pixels of one glyph of the small font at size 4, drawn alone at the top-left corner.
+std::set<std::pair<int, int>> GlyphPixels(const std::string& c) {
+  std::fill(fb::Pixels(), fb::Pixels() + fb::kWidth * fb::kHeight, 0);
+  OutTextXY(0, 0, c);
+  std::set<std::pair<int, int>> on;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      if (fb::Pixels()[y * fb::kWidth + x]) on.insert({x, y});
+  return on;
+}
+
+int Differ(const std::set<std::pair<int, int>>& a, const std::set<std::pair<int, int>>& b) {
+  std::vector<std::pair<int, int>> d;
+  std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+  return static_cast<int>(d.size());
+}
+
+TEST_F(TextTest, EverySmallFontGlyphHasPixelsOfItsOwnAndLookalikesDifferBySeveral) {
+  Small();
+  std::map<std::string, std::set<std::pair<int, int>>> glyphs;
+  for (const char* line : kScreenCharacters)
+    for (char32_t c : fonts::DecodeUtf8(line))
+      if (c != U' ') {
+        std::string s;  // back to UTF-8
+        if (c < 0x80) s = std::string(1, static_cast<char>(c));
+        else if (c < 0x800) s = {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+        glyphs[s] = GlyphPixels(s);
+      }
+  ASSERT_EQ(glyphs.size(), 94u + 16 + 5);
+  for (auto a = glyphs.begin(); a != glyphs.end(); ++a) {
+    EXPECT_FALSE(a->second.empty()) << a->first;
+    for (auto b = std::next(a); b != glyphs.end(); ++b)
+      EXPECT_GT(Differ(a->second, b->second), 0) << a->first << " " << b->first;
+  }
+  const char* const parecidos[][2] = {{"i", "l"}, {"l", "I"}, {"l", "1"}, {"I", "1"},
+                                      {"a", "e"}, {"a", "s"}, {"a", "o"}, {"e", "s"},
+                                      {"e", "o"}, {"s", "o"}, {"A", "4"}, {"O", "0"},
+                                      {"°", "'"}, {"º", "°"}};
+  for (const auto& p : parecidos)
+    EXPECT_GE(Differ(glyphs.at(p[0]), glyphs.at(p[1])), 3) << p[0] << " " << p[1];
+  // An accent or tilde in use: the letter's pixels and at least two more above its x-height.
+  const char* const acentos[][2] = {{"ó", "o"}, {"ñ", "n"}};
+  for (const auto& p : acentos) {
+    const auto& con = glyphs.at(p[0]);
+    const auto& sin = glyphs.at(p[1]);
+    EXPECT_TRUE(std::includes(con.begin(), con.end(), sin.begin(), sin.end())) << p[0];
+    int arriba = 0;
+    for (auto [x, y] : con) arriba += y < 4;
+    EXPECT_GE(arriba, 2) << p[0];
+  }
+  // The decimal point is one pixel on the baseline, the degree sign a ring around a hole.
+  const auto punto = glyphs.at(".");
+  ASSERT_EQ(punto.size(), 1u);
+  EXPECT_EQ(punto.begin()->second, 8);
+  EXPECT_GT(glyphs.at(",").rbegin()->second, 8) << "the comma's tail below the baseline";
+  const auto grado = glyphs.at("°");
+  int x1 = 20, x2 = -1, y1 = 20, y2 = -1;
+  for (auto [x, y] : grado)
+    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  EXPECT_EQ(grado.count({(x1 + x2) / 2, (y1 + y2) / 2}), 0u) << "a hole in the middle";
+  EXPECT_GE(x2 - x1, 2);
+  EXPECT_GE(y2 - y1, 2);
+  EXPECT_LE(y2, 5) << "above the x-height";
 }
 
 TEST_F(TextTest, SmallFontLinesTenApartStayInTheCaptionBox) {
