@@ -5,7 +5,7 @@ set(VOLMEK_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Directory of the Her
 set(VOLMEK_X11_FONT_DIR /usr/share/fonts/X11 CACHE PATH "Directory of the X11 bitmap fonts")
 set(_hershey_files rowmans.jhf rowmant.jhf greeks.jhf greekc.jhf)
 list(TRANSFORM _hershey_files PREPEND ${VOLMEK_HERSHEY_DIR}/ OUTPUT_VARIABLE _font_paths)
-set(_x11_files misc/4x6.pcf.gz misc/6x10.pcf.gz misc/6x12.pcf.gz
+set(_x11_files misc/4x6.pcf.gz misc/5x8.pcf.gz misc/6x12.pcf.gz
     75dpi/helvR08.pcf.gz 75dpi/helvR10.pcf.gz 75dpi/timR10.pcf.gz)
 list(TRANSFORM _x11_files PREPEND ${VOLMEK_X11_FONT_DIR}/ OUTPUT_VARIABLE _x11_paths)
 list(APPEND _font_paths ${_x11_paths})

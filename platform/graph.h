@@ -103,6 +103,10 @@ void GetTextSettings(TextSettingsType& text);
 void OutTextXY(int x, int y, const std::string& text);
 int TextWidth(const std::string& text);   // pixels along the text, whatever the direction
 int TextHeight(const std::string& text);  // the character height, whatever the direction
+// Called by OutTextXY with its arguments before it draws, while the settings it draws with
+// are current (tests that hold every text of a screen to its box); nullptr for none.
+using TextObserver = void (*)(int x, int y, const std::string& text);
+void SetTextObserver(TextObserver observer);
 
 // ---- Images -----------------------------------------------------------------------------------
 

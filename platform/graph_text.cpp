@@ -175,6 +175,12 @@ int Width(const Metrics& m, const std::u32string& text) {
 
 }  // namespace
 
+namespace {
+TextObserver textObserver = nullptr;
+}  // namespace
+
+void SetTextObserver(TextObserver observer) { textObserver = observer; }
+
 void SetTextStyle(int font, int direction, int charSize) {
   if (font != DefaultFont && font != TriplexFont && font != SmallFont)
     return void(S().result = grInvalidFontNum);
@@ -195,6 +201,7 @@ int TextWidth(const std::string& text) { return Width(CurrentMetrics(), fonts::D
 int TextHeight(const std::string& /*text*/) { return CurrentMetrics().height; }
 
 void OutTextXY(int x, int y, const std::string& text) {
+  if (textObserver) textObserver(x, y, text);
   const Metrics m = CurrentMetrics();
   const std::u32string codes = fonts::DecodeUtf8(text);
   const TextSettingsType& t = S().text;

@@ -226,7 +226,9 @@ TParametro::TParametro(Integer fila, const std::string& rotulo, const std::strin
   Texto(Blue, 595, y0 + 1, Fijo(Max, 4, 0));
   Texto(LightGreen, 533, y0 + 15, Fijo(Inicial, 6, Decimales));
   Texto(LightGreen, 575, y0 + 15, Texto2);
-  Texto(Black, 533, y0 + 1, Texto1);
+  // One row below y0 + 1, so that the small font's ascenders keep a row free under the top
+  // edge of the label's frame.
+  Texto(Black, 533, y0 + 2, Texto1);
   Botones3D::BotonArriba(X1, Y1, "<<", X2 - X1, Y2 - Y1);
   Botones3D::BotonArriba(X1 + DesplBoton, Y1, ">>", X2 - X1, Y2 - Y1);
 }

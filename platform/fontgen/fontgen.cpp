@@ -221,11 +221,11 @@ int main(int argc, char** argv) {
   for (const auto& entry : small) codes.push_back(entry.first);
   // The small font's sizes 1 and 2, 3 and 4, 5, and the triplex font's size 1 (fonts.cpp
   // maps them): Misc Fixed 4x6; Adobe Helvetica 8 and 10 point and Adobe Times 10 point at
-  // 75 dpi, with the Greek letters of Misc Fixed 6x10 and 6x12.
+  // 75 dpi, with the Greek letters of Misc Fixed 5x8 and 6x12.
   pixelfaces::Emit(out,
                    {{x11 + "/misc/4x6.pcf.gz", x11 + "/misc/4x6.pcf.gz", "Misc Fixed 4x6"},
-                    {x11 + "/75dpi/helvR08.pcf.gz", x11 + "/misc/6x10.pcf.gz",
-                     "Adobe Helvetica Medium 8 pt, 75 dpi; Greek from Misc Fixed 6x10"},
+                    {x11 + "/75dpi/helvR08.pcf.gz", x11 + "/misc/5x8.pcf.gz",
+                     "Adobe Helvetica Medium 8 pt, 75 dpi; Greek from Misc Fixed 5x8"},
                     {x11 + "/75dpi/helvR10.pcf.gz", x11 + "/misc/6x12.pcf.gz",
                      "Adobe Helvetica Medium 10 pt, 75 dpi; Greek from Misc Fixed 6x12"},
                     {x11 + "/75dpi/timR10.pcf.gz", x11 + "/misc/6x12.pcf.gz",

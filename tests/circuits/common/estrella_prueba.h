@@ -259,7 +259,7 @@ class EstrellaTest : public ProgramaTest {
                       const std::string& min, const std::string& max, const std::string& valor,
                       const std::string& unidad, int color = 10) {
     const int y0 = Y0(fila);
-    v.push_back({533, y0 + 1, 0, 7, 530, y0 + 3, 588, y0 + 12, rotulo});
+    v.push_back({533, y0 + 2, 0, 7, 530, y0 + 3, 588, y0 + 12, rotulo});
     v.push_back({499, y0 + 1, 1, 7, 499, y0 + 1, 528, y0 + 13, min});
     v.push_back({595, y0 + 1, 1, 7, 595, y0 + 1, 621, y0 + 13, max});
     v.push_back({533, y0 + 15, color, 0, 530, y0 + 17, 572, y0 + 26, valor});

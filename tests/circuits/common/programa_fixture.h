@@ -157,7 +157,7 @@ class ProgramaTest : public HeadlessTest {
                                     const std::string& max, const std::string& valor,
                                     const std::string& unidad, int cValor = 10) {
     const int y0 = Y0(fila);
-    std::vector<Texto> r = {{533, y0 + 1, 0, 7, 530, y0 + 3, 588, y0 + 12, rotulo},
+    std::vector<Texto> r = {{533, y0 + 2, 0, 7, 530, y0 + 3, 588, y0 + 12, rotulo},
                             {499, y0 + 1, 1, 7, 499, y0 + 1, 528, y0 + 13, min},
                             {595, y0 + 1, 1, 7, 595, y0 + 1, 621, y0 + 13, max},
                             {533, y0 + 15, cValor, 0, 530, y0 + 17, 572, y0 + 26, valor}};
