@@ -1,6 +1,7 @@
 // The DOS-like run-time: exit chain, Halt, run-time errors, text screen, text files, heap query.
 #include "platform/dos.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,15 +129,21 @@ TextFile::~TextFile() { Close(); }
 void TextFile::Reset(const std::string& path) {
   Close();
   path_ = path;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) {
+  auto openError = [&path] {
     RunError(errno == ENOENT || errno == ENOTDIR ? RunErrorKind::FileNotFound
                                                  : RunErrorKind::FileAccessDenied,
              path);
-  }
+  };
+  // Only a regular file is read: a pipe or a device is refused before it is opened, whose open
+  // or reads could block. The open does not wait either, should the name change in between.
   struct stat info {};
-  if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
-    Close();
+  if (stat(path.c_str(), &info) != 0) openError();
+  if (!S_ISREG(info.st_mode)) RunError(RunErrorKind::FileAccessDenied, path);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) openError();
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      (file_ = fdopen(fd, "rb")) == nullptr) {
+    close(fd);
     RunError(RunErrorKind::FileAccessDenied, path);
   }
 }

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "support/halt_capture.h"
 #include "support/temp_dir.h"
@@ -95,10 +99,21 @@ TEST_F(ErrorFatalTest, AMissingFileIsAnIOErrorAfterTheBanner) {
   EXPECT_EQ(Screen(), kBanner);
 }
 
-TEST_F(ErrorFatalTest, AnUnreadableFileIsAnIOErrorAfterTheBanner) {
-  std::filesystem::create_directory(dir_.Path() / "errores.msg");
-  EXPECT_EQ(ExitCodeOf([] { ErrorFatal(1); }), 5);
-  EXPECT_EQ(Screen(), kBanner);
+// A named pipe without a writer would block an open for reading for ever.
+TEST_F(ErrorFatalTest, AMessageFileThatIsNoRegularFileIsAnAccessErrorAfterTheBanner) {
+  const std::filesystem::path file = dir_.Path() / "errores.msg";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a directory", [&] { std::filesystem::create_directory(file); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    ResetScreen();
+    std::filesystem::remove(file);
+    make();
+    EXPECT_EQ(ExitCodeOf([] { ErrorFatal(1); }), 5);
+    EXPECT_EQ(Screen(), kBanner);
+  }
 }
 
 TEST_F(ErrorFatalTest, RunsTheExitChainBeforeItEnds) {
