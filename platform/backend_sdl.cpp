@@ -1,11 +1,13 @@
-// A real window (SDL2): the 640x480 screen scaled aspect-true into a resizable window, the
-// mouse pointer drawn over it when a frame is presented, OS input turned into the mouse and
-// keyboard state, speaker tones on the audio device, and the pacing that lets a person watch
-// the program draw. Closing the window ends the program with exit code 0.
+// A real window (SDL2), titled with the program's name: the 640x480 screen scaled aspect-true
+// into a resizable window, the mouse pointer drawn over it when a frame is presented, OS input
+// turned into the mouse and keyboard state, speaker tones on the audio device, and the pacing
+// that lets a person watch the program draw. Closing the window ends the program with exit
+// code 0.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -257,9 +259,15 @@ bool ShowsAWindow() {
   return true;
 }
 
+// "Volmek - Caso07"; "Volmek" for a program without a name.
+std::string Title() {
+  const std::string& name = dos::ProgramName();
+  return name.empty() ? "Volmek" : "Volmek - " + name;
+}
+
 bool OpenWindow() {
   const int s = InitialScale();
-  w.window = SDL_CreateWindow("Volmek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  w.window = SDL_CreateWindow(Title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               fb::kWidth * s, fb::kHeight * s, SDL_WINDOW_RESIZABLE);
   if (w.window == nullptr) return false;
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);

@@ -1,4 +1,5 @@
-// The DOS-like run-time: exit chain, Halt, run-time errors, text screen, text files, heap query.
+// The DOS-like run-time: exit chain, Halt, run-time errors, text screen, text files, program name,
+// heap query.
 #include "platform/dos.h"
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@ Terminator terminator = &DefaultTerminator;
 std::ostream* textOutput = nullptr;  // nullptr: standard output
 int clrScrCount = 0;
 HeapQuery heapQuery = nullptr;
+std::string programName;
 
 std::ostream& Out() { return textOutput ? *textOutput : std::cout; }
 
@@ -178,6 +180,12 @@ void TextFile::Close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
 }
+
+// ---- Program name -----------------------------------------------------------------------------
+
+void SetProgramName(const std::string& name) { programName = name; }
+
+const std::string& ProgramName() { return programName; }
 
 // ---- Heap -------------------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // Our stand-in for the DOS run-time: the exit-handler chain and Halt, run-time errors,
-// the text screen, DOS-style text files and the heap query.
+// the text screen, DOS-style text files, the program's name and the heap query.
 // Nothing of the simulator lives here; the engine and the panel call these services.
 #pragma once
 
@@ -86,6 +86,12 @@ class TextFile {
   std::FILE* file_ = nullptr;
   std::string path_;
 };
+
+// ---- Program name -----------------------------------------------------------------------------
+
+// The running program's name ("Caso07"), set by its main; empty until then. A window shows it.
+void SetProgramName(const std::string& name);
+const std::string& ProgramName();
 
 // ---- Heap -------------------------------------------------------------------------------------
 

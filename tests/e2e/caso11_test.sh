@@ -19,7 +19,7 @@ iniciar_xvfb "$screen"
 # The program runs where errores.msg is, as the README's run command has it.
 (cd "$work/programa" && exec timeout 60 "$caso11") >"$work/caso11.out" 2>"$work/caso11.err" &
 programa_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Volmek$' | head -1)
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Volmek - Caso11$' | head -1)
 [ -n "$wid" ] || fail "no Caso11 window"
 escala_de_ventana "$wid"
 scale=$escala

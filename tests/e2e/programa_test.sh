@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A circuit program in a window on a private Xvfb: it opens its window, is still running two
-# seconds later (several sweeps drawn), and a click on " SALIR" ends it with exit code 0,
-# leaving an empty volmek.log where it ran.
+# A circuit program in a window on a private Xvfb: it opens its window titled with its name,
+# is still running two seconds later (several sweeps drawn), and a click on " SALIR" ends it
+# with exit code 0, leaving an empty volmek.log where it ran.
 # Usage: programa_test.sh <program> <errores.msg>. Every wait is bounded.
 set -u
 programa=$1 errores=$2
@@ -17,8 +17,10 @@ iniciar_xvfb 1024x768x24
 
 (cd "$work/programa" && exec timeout 60 "$programa") >"$work/programa.out" 2>"$work/programa.err" &
 programa_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Volmek$' | head -1)
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Volmek' | head -1)
 [ -n "$wid" ] || fail "no $nombre window"
+titulo=$(timeout 5 xdotool getwindowname "$wid")
+[ "$titulo" = "Volmek - $nombre" ] || fail "the window is titled \"$titulo\""
 escala_de_ventana "$wid"
 sleep 2
 kill -0 "$programa_pid" 2>/dev/null || fail "$nombre ended on its own"
@@ -31,4 +33,4 @@ esperar_salida_cero "$nombre" '" SALIR"'
 if [ ! -f "$work/programa/volmek.log" ] || [ -s "$work/programa/volmek.log" ]; then
   fail "no empty volmek.log where $nombre ran"
 fi
-echo "e2e: $nombre ended with exit code 0 on \" SALIR\""
+echo "e2e: \"$titulo\" ended with exit code 0 on \" SALIR\""
