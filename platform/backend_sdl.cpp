@@ -1,9 +1,10 @@
 // A real window (SDL2), titled with the program's name: the 640x480 screen scaled aspect-true
 // into a resizable window, the mouse pointer drawn over it when a frame is presented, OS input
-// turned into the mouse and keyboard state, speaker tones on the audio device, and the pacing
-// that lets a person watch the program draw. Closing the window ends the program with exit
-// code 0.
+// turned into the mouse and keyboard state, speaker tones on the audio device (silence without
+// one), and the pacing that lets a person watch the program draw. Closing the window ends the
+// program with exit code 0.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -230,7 +231,22 @@ void AudioCallback(void*, Uint8* stream, int len) {
   }
 }
 
+// ALSA reports a missing card or device on standard error, line after line, before SDL can
+// fall back; its library, the one SDL loads, is told to keep quiet. No sound is no error here.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept loaded, as SDL keeps it
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&QuietAlsa);
+  }
+}
+
 void OpenAudio() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = kAudioRate;
