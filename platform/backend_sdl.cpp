@@ -1,13 +1,14 @@
 // A real window (SDL2), titled with the program's name: the 640x480 screen scaled aspect-true
-// into a resizable window, the mouse pointer drawn over it when a frame is presented, OS input
-// turned into the mouse and keyboard state, speaker tones on the audio device (silence without
-// one), and the pacing that lets a person watch the program draw. Closing the window ends the
-// program with exit code 0.
+// into a resizable window of at least that size, only what changed sent at each frame, the
+// mouse pointer drawn over it, OS input turned into the mouse and keyboard state, speaker
+// tones on the audio device (silence without one), and the pacing that lets a person watch
+// the program draw. Closing the window ends the program with exit code 0.
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/scaling.h"
 
 namespace {
 
@@ -38,10 +40,11 @@ constexpr int kStillFrames = 8;  // frames without a change before the idle rate
 constexpr int kAudioRate = 22050;     // samples a second
 constexpr Sint16 kAudioLevel = 3000;  // square-wave amplitude
 
+constexpr int kTileW = 32, kTileH = 16;  // screen pixels: the unit of change
+constexpr int kPointerW = 10, kPointerH = 17;  // screen pixels: the pointer's cell
+
 struct Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   SDL_AudioDeviceID audio = 0;  // 0: no audio device
   unsigned toneHz = 0;          // Hz, 0 silent; read by the audio thread under its lock
   double tonePhase = 0;         // cycles, 0..1
@@ -50,13 +53,20 @@ struct Window {
   int reads = 0;                // input reads in this frame
   int budget = kBusyReads;      // input reads allowed in this frame
   int stillFrames = 0;          // frames in a row that changed nothing, up to kStillFrames
-  bool redraw = true;           // the window needs a frame even if nothing changed
+  bool redraw = true;           // the whole window needs drawing
   bool buttonUnseen = false;    // a button change that no mouse read has returned yet
   Clock::time_point buttonAt;   // when it was taken
+  scaling::Layout layout;       // the screen's place in the window as last drawn
+  Uint32 format = 0;            // the window surface's pixel format as last drawn
+  bool direct = false;          // the surface takes our 32-bit pixels as they are
+  Uint32 lut[fb::kColours] = {};  // the palette in the pixels drawn
   std::vector<uint8_t> shown;   // the framebuffer as last presented
   mouse::Status shownPointer{-1, -1, 0};
   bool shownVisible = false;
-  std::vector<Uint32> argb;     // the frame being composed
+  std::vector<Uint32> colours;  // the screen as last presented, pointer included
+  std::vector<Uint32> scratch;  // the window when the surface needs a conversion
+  std::vector<scaling::Rect> changed;  // screen rectangles to present
+  std::vector<SDL_Rect> sent;   // window rectangles presented
 };
 
 Window w;
@@ -68,48 +78,138 @@ const char* const kArrow[] = {
     "      ##",
 };
 
-Uint32 Argb(const fb::Rgb& c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
-
 void DrawPointer(int px, int py) {
   for (int row = 0; row < static_cast<int>(sizeof kArrow / sizeof kArrow[0]); ++row) {
     for (int col = 0; kArrow[row][col] != '\0'; ++col) {
       char c = kArrow[row][col];
       int x = px + col, y = py + row;
       if (c == ' ' || x >= fb::kWidth || y >= fb::kHeight || x < 0 || y < 0) continue;
-      w.argb[y * fb::kWidth + x] = Argb(fb::kPalette[c == '#' ? 0 : 15]);
+      w.colours[y * fb::kWidth + x] = w.lut[c == '#' ? 0 : 15];
     }
   }
 }
 
-void Compose() {
-  Uint32 lut[fb::kColours];
-  for (int i = 0; i < fb::kColours; ++i) lut[i] = Argb(fb::kPalette[i]);
-  const uint8_t* p = fb::Pixels();
-  for (int i = 0; i < fb::kWidth * fb::kHeight; ++i) w.argb[i] = lut[p[i] & 0x0F];
-  w.shown.assign(p, p + fb::kWidth * fb::kHeight);
-  w.shownPointer = mouse::Peek();
-  w.shownVisible = mouse::Visible();
-  if (w.shownVisible) DrawPointer(w.shownPointer.x, w.shownPointer.y);
+scaling::Rect PointerCell(const mouse::Status& p) {
+  return scaling::Rect{std::max(p.x, 0), std::max(p.y, 0), std::min(p.x + kPointerW, fb::kWidth),
+                       std::min(p.y + kPointerH, fb::kHeight)};
 }
 
-void Show() {
-  Compose();
-  SDL_UpdateTexture(w.texture, nullptr, w.argb.data(), fb::kWidth * sizeof(Uint32));
-  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w.renderer);
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-  SDL_RenderPresent(w.renderer);
+bool TileChanged(int tx, int ty) {
+  for (int y = ty; y < ty + kTileH; ++y) {
+    const int at = y * fb::kWidth + tx;
+    if (std::memcmp(fb::Pixels() + at, w.shown.data() + at, kTileW) != 0) return true;
+  }
+  return false;
+}
+
+// The tiles that differ from what the window shows, runs of a tile row merged, and a run
+// merged with the one above it when they span the same columns.
+void FindChanges() {
+  constexpr int kBand = kTileH * fb::kWidth;  // one row of tiles, contiguous
+  for (int ty = 0; ty < fb::kHeight; ty += kTileH) {
+    const int at = ty * fb::kWidth;
+    if (std::memcmp(fb::Pixels() + at, w.shown.data() + at, kBand) == 0) continue;
+    int run = -1;  // first column of the run of changed tiles, -1 for none
+    for (int tx = 0; tx <= fb::kWidth; tx += kTileW) {
+      const bool changed = tx < fb::kWidth && TileChanged(tx, ty);
+      if (changed && run < 0) run = tx;
+      if (changed || run < 0) continue;
+      auto above = std::find_if(w.changed.begin(), w.changed.end(), [&](const scaling::Rect& r) {
+        return r.x0 == run && r.x1 == tx && r.y1 == ty;
+      });
+      if (above != w.changed.end()) {
+        above->y1 = ty + kTileH;
+      } else {
+        w.changed.push_back(scaling::Rect{run, ty, tx, ty + kTileH});
+      }
+      run = -1;
+    }
+  }
+}
+
+// The drawing set up for a surface of a new size or format: everything drawn anew.
+void Prepare(const SDL_Surface* s) {
+  w.layout = scaling::Fit(s->w, s->h);
+  w.format = s->format->format;
+  const SDL_PixelFormat* f = s->format;
+  w.direct = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+  SDL_PixelFormat* argb = w.direct ? nullptr : SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < fb::kColours; ++i) {
+    const fb::Rgb& c = fb::kPalette[i];
+    w.lut[i] = SDL_MapRGB(w.direct ? f : argb, c.r, c.g, c.b);
+  }
+  if (argb != nullptr) SDL_FreeFormat(argb);
+  w.scratch.assign(w.direct ? 0 : static_cast<std::size_t>(s->w) * s->h, 0);
+  w.redraw = true;
+}
+
+// Brings the colours of the changed rectangles up to date, the pointer over them.
+void Compose(const mouse::Status& p, bool visible) {
+  const uint8_t* pixels = fb::Pixels();
+  for (const scaling::Rect& r : w.changed) {
+    for (int y = r.y0; y < r.y1; ++y) {
+      for (int i = y * fb::kWidth + r.x0; i < y * fb::kWidth + r.x1; ++i) {
+        w.shown[i] = pixels[i];
+        w.colours[i] = w.lut[pixels[i] & 0x0F];
+      }
+    }
+  }
+  if (visible) DrawPointer(p.x, p.y);
+  w.shownPointer = p;
+  w.shownVisible = visible;
+}
+
+// Draws the window pixels of the changed rectangles and sends them to the screen.
+void Send(SDL_Surface* s) {
+  Uint32* dest = w.direct ? static_cast<Uint32*>(s->pixels) : w.scratch.data();
+  const int pitch = w.direct ? s->pitch / 4 : s->w;
+  w.sent.clear();
+  for (const scaling::Rect& r : w.changed) {
+    const scaling::Rect d = scaling::WindowRect(w.layout, r);
+    if (d.Empty()) continue;
+    scaling::Draw(w.layout, w.colours.data(), d, dest, pitch);
+    const SDL_Rect sr{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (!w.direct) {
+      SDL_ConvertPixels(sr.w, sr.h, SDL_PIXELFORMAT_ARGB8888, dest + sr.y * pitch + sr.x, pitch * 4,
+                        s->format->format,
+                        static_cast<Uint8*>(s->pixels) + sr.y * s->pitch + sr.x * s->format->BytesPerPixel,
+                        s->pitch);
+    }
+    w.sent.push_back(sr);
+  }
+  if (w.redraw) {
+    SDL_UpdateWindowSurface(w.window);
+  } else if (!w.sent.empty()) {
+    SDL_UpdateWindowSurfaceRects(w.window, w.sent.data(), static_cast<int>(w.sent.size()));
+  }
+}
+
+// Presents what changed since the last frame: the tiles of the screen that differ and the
+// pointer's old and new cells; nothing when nothing did. True when it presented.
+bool Show() {
+  SDL_Surface* s = SDL_GetWindowSurface(w.window);
+  if (s == nullptr) return false;
+  if (s->w != w.layout.windowW || s->h != w.layout.windowH || s->format->format != w.format) {
+    Prepare(s);
+  }
+  const mouse::Status p = mouse::Peek();
+  const bool visible = mouse::Visible();
+  const bool moved = visible != w.shownVisible ||
+                     (visible && (p.x != w.shownPointer.x || p.y != w.shownPointer.y));
+  w.changed.clear();
+  if (w.redraw) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the borders
+    w.changed.push_back(scaling::Rect{0, 0, fb::kWidth, fb::kHeight});
+  } else {
+    FindChanges();
+    if (moved && w.shownVisible) w.changed.push_back(PointerCell(w.shownPointer));
+  }
+  if (w.changed.empty() && !moved) return false;
+  if (visible) w.changed.push_back(PointerCell(p));
+  Compose(p, visible);
+  Send(s);
   w.redraw = false;
-}
-
-// Presents when the screen or the pointer changed; true when it did.
-bool ShowIfChanged() {
-  mouse::Status p = mouse::Peek();
-  bool same = !w.redraw && mouse::Visible() == w.shownVisible &&
-              (!w.shownVisible || (p.x == w.shownPointer.x && p.y == w.shownPointer.y)) &&
-              std::equal(w.shown.begin(), w.shown.end(), fb::Pixels());
-  if (!same) Show();
-  return !same;
+  return true;
 }
 
 // Scan codes of the keys that arrive as 0 and then the code; 0 for the others.
@@ -170,23 +270,55 @@ unsigned ButtonBit(Uint8 button) {
   }
 }
 
+// The pointer at (x, y) of the window (its own units, which may not be pixels): the driver
+// gets the screen pixel shown there.
+void PointerAt(int x, int y) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  if (ww > 0 && wh > 0) {
+    x = static_cast<int>(static_cast<long>(x) * w.layout.windowW / ww);
+    y = static_cast<int>(static_cast<long>(y) * w.layout.windowH / wh);
+  }
+  int sx = 0, sy = 0;
+  scaling::ToScreen(w.layout, x, y, sx, sy);
+  mouse::HostMoved(sx, sy);
+}
+
+void WindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Without a window manager nothing holds the minimum size but this.
+      if (e.data1 < scaling::kMinWidth || e.data2 < scaling::kMinHeight) {
+        SDL_SetWindowSize(w.window, std::max<int>(e.data1, scaling::kMinWidth),
+                          std::max<int>(e.data2, scaling::kMinHeight));
+      }
+      w.redraw = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: w.redraw = true; break;
+    default: break;
+  }
+}
+
 // Applies one event; true when it changed a button.
 bool Apply(const SDL_Event& e) {
   unsigned buttons = mouse::Peek().buttons;
   switch (e.type) {
     case SDL_QUIT: dos::Halt(0);
-    case SDL_MOUSEMOTION: mouse::HostMoved(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION: PointerAt(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-      mouse::HostMoved(e.button.x, e.button.y);
+      PointerAt(e.button.x, e.button.y);
       mouse::HostButtons(buttons | ButtonBit(e.button.button));
       return true;
     case SDL_MOUSEBUTTONUP:
-      mouse::HostMoved(e.button.x, e.button.y);
+      PointerAt(e.button.x, e.button.y);
       mouse::HostButtons(buttons & ~ButtonBit(e.button.button));
       return true;
     case SDL_KEYDOWN: KeyDown(e.key.keysym); break;
     case SDL_TEXTINPUT: TextInput(e.text.text); break;
-    case SDL_WINDOWEVENT: w.redraw = true; break;
+    case SDL_WINDOWEVENT: WindowEvent(e.window); break;
     default: break;
   }
   return false;
@@ -209,7 +341,7 @@ void Pump(Clock::time_point now) {
 }
 
 void EndFrame(Clock::time_point now) {
-  if (ShowIfChanged()) {
+  if (Show()) {
     w.stillFrames = 0;
   } else if (w.stillFrames < kStillFrames) {
     ++w.stillFrames;
@@ -282,18 +414,17 @@ std::string Title() {
 }
 
 bool OpenWindow() {
+  // X11 sends the changed rectangles of the window's own surface straight to the server
+  // (shared memory); going through a renderer would send the whole window every frame.
+  if (SDL_strcasecmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   const int s = InitialScale();
   w.window = SDL_CreateWindow(Title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               fb::kWidth * s, fb::kHeight * s, SDL_WINDOW_RESIZABLE);
   if (w.window == nullptr) return false;
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-  if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (w.renderer == nullptr) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_RenderSetLogicalSize(w.renderer, fb::kWidth, fb::kHeight);  // aspect-true, letterboxed
-  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_STREAMING, fb::kWidth, fb::kHeight);
-  return w.texture != nullptr;
+  SDL_SetWindowMinimumSize(w.window, scaling::kMinWidth, scaling::kMinHeight);
+  return SDL_GetWindowSurface(w.window) != nullptr;
 }
 
 }  // namespace
@@ -314,7 +445,8 @@ bool Start() {
   SDL_ShowCursor(SDL_DISABLE);  // the driver's pointer is drawn instead
   SDL_StartTextInput();
   OpenAudio();
-  w.argb.resize(fb::kWidth * fb::kHeight);
+  w.shown.assign(fb::kWidth * fb::kHeight, 0);
+  w.colours.assign(fb::kWidth * fb::kHeight, 0);
   w.lastPump = Clock::now();
   w.frameDeadline = w.lastPump + kFrame;
   Show();
@@ -323,8 +455,6 @@ bool Start() {
 
 void Stop() {
   if (w.audio != 0) SDL_CloseAudioDevice(w.audio);
-  if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-  if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
   if (w.window != nullptr) SDL_DestroyWindow(w.window);
   w = Window{};
   SDL_Quit();  // harmless when SDL is not running

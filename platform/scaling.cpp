@@ -61,7 +61,7 @@ Layout Fit(int windowW, int windowH) {
 void ToScreen(const Layout& l, int wx, int wy, int& sx, int& sy) {
   auto axis = [](int d, int n, int length) {
     const long centre = 2L * d + 1;  // half window pixels
-    if (centre < 0) return 0;
+    if (centre < 0 || length <= 0) return 0;
     return static_cast<int>(std::min<long>(centre * n / (2L * length), n - 1));
   };
   sx = axis(wx - l.picture.x0, fb::kWidth, l.picture.x1 - l.picture.x0);
