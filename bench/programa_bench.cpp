@@ -1,11 +1,12 @@
-// Caso11 headless at its defaults: one sweep from rest, then 50 sweeps timed with everything a
-// step costs (engine, sampling, plotting, polling). Prints sweeps per second, steps and settles
-// per sweep, the cost of a step against the engine's own trial step on the same network, and
-// the read-outs of the last sweep as the panel shows them.
+// A circuit program headless at its defaults (VOLMEK_PROGRAMA, its header VOLMEK_CABECERA): one
+// sweep from rest, then 50 sweeps timed with everything a step costs (engine, sampling, plotting,
+// polling). Prints sweeps per second, steps and settles per sweep, the cost of a step against the
+// engine's own trial step on the same network, and the read-outs of the last sweep as the panel
+// shows them.
 #include <chrono>
 #include <cstdio>
 
-#include "Caso11/Caso11.h"
+#include VOLMEK_CABECERA
 #include "common/Arnes.h"
 #include "engine/DatosMotor.h"
 #include "engine/Ganchos.h"
@@ -14,6 +15,11 @@
 #include "panel/Panel.h"
 
 namespace {
+
+#define VOLMEK_TEXTO_(x) #x
+#define VOLMEK_TEXTO(x) VOLMEK_TEXTO_(x)
+namespace Caso = VOLMEK_PROGRAMA;
+constexpr const char* kNombre = VOLMEK_TEXTO(VOLMEK_PROGRAMA);
 
 using namespace DatosMotor;
 using Reloj = std::chrono::steady_clock;
@@ -29,8 +35,8 @@ double Segundos(Reloj::time_point desde, Reloj::time_point hasta) {
 // states, with the program's own switching law.
 double NanosegundosPorEnsayo() {
   const long vueltas = 2000000;
-  Ganchos::ProcTiempo = &Caso11::EnCadaPaso;  // the harness's counters off
-  Ganchos::ProcLogica = &Caso11::Conmutar;
+  Ganchos::ProcTiempo = &Caso::EnCadaPaso;  // the harness's counters off
+  Ganchos::ProcLogica = &Caso::Conmutar;
   const Float paso = hMax;
   const auto desde = Reloj::now();
   for (long i = 0; i < vueltas; ++i) {
@@ -74,9 +80,9 @@ int main() {
     return true;
   };
   headless::Reset();
-  const Arnes::Resultado r = Arnes::Ejecutar(&Caso11::Programa, op);
+  const Arnes::Resultado r = Arnes::Ejecutar(&Caso::Programa, op);
   if (r.codigo != Arnes::kDetenido) {
-    std::fprintf(stderr, "caso11_bench: Caso11 ended with exit code %d\n", r.codigo);
+    std::fprintf(stderr, "%s bench: the program ended with exit code %d\n", kNombre, r.codigo);
     return 1;
   }
 
@@ -84,7 +90,7 @@ int main() {
   const auto porBarrido = [](long n) { return static_cast<double>(n) / kBarridos; };
   const long pasos = alFin.pasos - alInicio.pasos;
   const long asentamientos = alFin.asentamientos - alInicio.asentamientos;
-  std::printf("Caso11 headless at its defaults, %ld sweeps after the first:\n", kBarridos);
+  std::printf("%s headless at its defaults, %ld sweeps after the first:\n", kNombre, kBarridos);
   std::printf("  %.3f s wall, %.1f sweeps per second\n", total, kBarridos / total);
   std::printf("  per sweep: %.1f accepted steps (%.1f of them followed by a settle), "
               "%.1f trial steps, %.1f assemblies\n",
