@@ -88,7 +88,9 @@ void Preparar() {
   DivPasoMin = 1000;
 }
 
+// A trial step sets the inputs at its start t and again at its end; only the first call counts.
 void EnCadaPaso(Float tt) {
+  if (tt != t) return;
   if (tSig != tt) {
     ++ensayos;
     enAsentamiento = false;

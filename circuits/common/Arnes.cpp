@@ -4,6 +4,7 @@
 #include "common/Arnes.h"
 
 #include "common/MarcoCircuito.h"
+#include "engine/DatosMotor.h"
 #include "engine/Ganchos.h"
 #include "platform/dos.h"
 
@@ -34,8 +35,10 @@ void CargarCircuito() {
   corrida.cargarCircuito();
 }
 
+// A trial step sets the inputs for its start and, when it has a length, again for its end: the
+// call with the engine's own time counts it.
 void EnCadaPaso(Float t) {
-  ++corrida.cuentas.ensayos;
+  if (t == DatosMotor::t) ++corrida.cuentas.ensayos;
   corrida.enCadaPaso(t);
 }
 

@@ -16,7 +16,7 @@ extern Proc ProcLogica;         // one Llave call per switch, always in the same
 extern Proc ProcInicio;         // counts, initial states, sweep times, step divisors, windows
 extern Proc ProcSalida;         // the action of " SALIR"
 extern Proc ProcPaso;           // after every accepted step and every settle
-extern ProcTiempoT ProcTiempo;  // inputs U from t, at the start of every step
+extern ProcTiempoT ProcTiempo;  // inputs U from t: a step's start, then its end
 
 extern Float Eps;    // machine epsilon of Float; threshold of EsCero
 extern Float DosPi;  // 2*pi

@@ -59,10 +59,15 @@ bool LlavesIguales() {
   return true;
 }
 
+// The states advance with the inputs of the step's start (explicit Euler); the node voltages
+// and the wished switch states belong to its end: the inputs are set again for the end before
+// the node rows, and the laws read the end time while they record. A zero step ends where it
+// starts, so it sets the inputs once and records at t.
 void runc(Float paso) {
   using OpFilas::AcumularProducto;
   using OpFilas::AcumularProductoIndexado;
-  Ganchos::ProcTiempo(t);
+  const Float inicio = t, fin = t + paso;
+  Ganchos::ProcTiempo(inicio);
   const long constante = NFilas + NX + 1;
   for (long i = 1; i <= NX; ++i) {
     const Word e = Perm[i];
@@ -72,6 +77,7 @@ void runc(Float paso) {
     AcumularProducto(s, fila, constante + 1, U, 1, NU);
     X[e] = s * paso + XAnt[e];
   }
+  if (paso != 0) Ganchos::ProcTiempo(fin);
   for (long i = 1; i <= NNodos; ++i) {
     const TVecSistema& fila = Matriz[i];
     Float s = fila[constante];
@@ -79,7 +85,9 @@ void runc(Float paso) {
     AcumularProducto(s, fila, constante + 1, U, 1, NU);
     V[i] = s;
   }
+  t = fin;
   Red::RegistrarLlaves();
+  t = inicio;
 }
 
 void Estabilizar() {

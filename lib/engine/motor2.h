@@ -15,7 +15,9 @@ extern bool LogActivo;
 
 // Sets up, settles and steps; returns after an accepted ordinary step that ends beyond tFin.
 void run();
-// One trial step of length h (s) from t; h = 0 recomputes V and the wished switch states.
+// One trial step of length h (s) from t: the states with the inputs of t, the node voltages with
+// those of t + h, the switch wishes recorded with t reading t + h (t is back at the step's start
+// on return). h = 0 recomputes V and the wished switch states at t.
 void runc(Float paso);
 // Settles the switch states at t, then sets hMax, hMin and h from the stable-step bound.
 // A network whose switches still change after kMaxPasadas passes ends with Horror.

@@ -28,12 +28,16 @@ class CircuitosTest : public MotorTest {
   }
 };
 
-TEST_F(CircuitosTest, ADividerAndCurrentSourcesWithInputsTakenAtTheStartOfTheStep) {
+// The node voltages take the inputs of the step's end; the states advance with those of its
+// start (explicit Euler): a capacitor charged by the current U = t holds h^2 n (n - 1) / 2
+// after n steps of h, not h^2 n (n + 1) / 2.
+TEST_F(CircuitosTest, NodeVoltagesTakeTheInputsOfTheStepsEndAndStatesThoseOfItsStart) {
   circuito.preparar = [] {
-    NNodos = 3;
+    NNodos = 4;
     NU = 1;
     tFin = 1;
     hMax0 = 0.125;
+    XAnt[1] = 0;
   };
   circuito.cargar = [] {
     FuenteTension(0, 0, 1, 100);
@@ -42,12 +46,17 @@ TEST_F(CircuitosTest, ADividerAndCurrentSourcesWithInputsTakenAtTheStartOfTheSte
     FuenteCorriente(0, 0, 3, 2);
     FuenteCorriente(1, 0, 3, 4);
     Resistencia(3, 0, 5);
+    FuenteCorriente(1, 0, 4, 1);
+    Capacitor(4, 0, 1);
   };
   circuito.enCadaPaso = [](Float tt) { U[1] = tt; };
   int pasos = 0;
   circuito.graficar = [&] {
+    EXPECT_EQ(hMax, 0.125);
     EXPECT_DOUBLE_EQ(V[2], 25);
-    EXPECT_DOUBLE_EQ(V[3], 10 + 20 * (pasos == 0 ? t : t - 0.125));  // U of the step's start
+    if (pasos > 0) EXPECT_DOUBLE_EQ(V[3], 10 + 20 * t);  // U of the step's end
+    const Float n = std::round(t / 0.125);
+    EXPECT_DOUBLE_EQ(V[4] + 1, 0.125 * 0.125 * n * (n - 1) / 2 + 1) << t;
     ++pasos;
   };
   motor2::run();
@@ -215,7 +224,8 @@ TEST_F(CircuitosTest, AHalfBridgeWithAnRLLoadFollowsThePiecewiseExponential) {
     EXPECT_DOUBLE_EQ(V[3], L[1] ? 100 : -100);
   };
   motor2::run();
-  EXPECT_EQ(cambios, 5);
+  // changes at every half period, the one at tFin found by the step that ends there
+  EXPECT_EQ(cambios, 6);
   EXPECT_NEAR(pico, 10 * (1 - std::exp(-1.0)), 0.05);  // end of the first half period
   EXPECT_LT(peor, 0.05);
 }

@@ -1,10 +1,11 @@
 // The main loop: step control (growth, halving, forced accept, end test), where a
-// time-driven switch change lands, the settle bound, and the trace log's lines.
+// time-driven switch change lands (within hMin after its instant), the settle bound, and the trace log's lines.
 #include "engine/motor2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -68,51 +69,66 @@ TEST_F(Motor2Test, WithoutSwitchChangesEveryStepIsHMaxAndTheEndTestIsStrict) {
 }
 
 struct CasoLlegada {
-  const char* nombre;
-  Float instante;    // s, when the law starts wishing the switch closed
-  Float divPasoMin;
-  Float frontera;    // s, first accepted step boundary at or after the instant
-  Float llegada;     // s, where the switched network settles
+  Float instante;  // s, when the law starts wishing the switch closed
+  Float hMax0;     // s
 };
 
-// The law is evaluated at the start of the trial step, so a change lands at the first accepted
-// step boundary at or after its instant, moved on by the step that halving brings to hMin.
-TEST_F(Motor2Test, ATimeDrivenSwitchLandsAtTheFirstBoundaryAtOrAfterItsInstant) {
+// The laws of a trial step read its end, so halving brackets the change: the step that changes
+// the network ends at the instant or at most hMin after it, never before; every step before it
+// ends before the instant with the switch open. Instants on and off the lattice of hMax.
+TEST_F(Motor2Test, ATimeDrivenSwitchChangesWithinHMinAfterItsInstantNeverBefore) {
   const CasoLlegada casos[] = {
-      {"instant inside a step", 0.3, 1000, 0.5, 0.5 + 0.25 / 1024},
-      {"instant on a boundary", 0.5, 1000, 0.5, 0.5 + 0.25 / 1024},
-      {"instant just after a boundary", 0.25 + 1e-9, 1000, 0.5, 0.5 + 0.25 / 1024},
-      {"the first boundary", 0.25, 1000, 0.25, 0.25 + 0.25 / 1024},
-      {"a halved step equal to hMin is accepted", 0.3, 4, 0.5, 0.5 + 0.0625},
+      {0.3, 0.25},  {0.5, 0.25},  {0.25 + 1e-9, 0.25}, {0.61803398875, 0.25}, {0.999, 0.25},
+      {0.3, 0.07}, {0.5, 0.07}, {0.25 + 1e-9, 0.07}, {0.61803398875, 0.07}, {0.999, 0.07},
   };
   for (const CasoLlegada& c : casos) {
-    SCOPED_TRACE(c.nombre);
+    SCOPED_TRACE("instant " + std::to_string(c.instante) + ", hMax " + std::to_string(c.hMax0));
     pasos_.clear();
     ensayos_.clear();
     circuito.preparar = [&] {
       NNodos = 2;
-      tFin = 1;
-      hMax0 = 0.25;
-      DivPasoMin = c.divPasoMin;
+      tFin = 1.2;
+      hMax0 = c.hMax0;
     };
     Conmutada([&] { return t >= c.instante; });
     Registrar();
     motor2::run();
+    EXPECT_EQ(hMax, c.hMax0);
+    EXPECT_EQ(hMin, c.hMax0 / 1000);
     std::size_t k = 0;
-    while (k < pasos_.size() && pasos_[k].v2 == 0) ++k;
+    while (k < pasos_.size() && pasos_[k].v2 == 0) {
+      EXPECT_LT(pasos_[k].t, c.instante);
+      ++k;
+    }
     ASSERT_GT(k, 0u);
     ASSERT_LT(k, pasos_.size());
-    EXPECT_EQ(pasos_[k - 1].t, c.frontera);
-    EXPECT_EQ(pasos_[k].t, c.llegada);
-    EXPECT_LE(pasos_[k].t - c.frontera, 0.25 / c.divPasoMin);
+    EXPECT_GE(pasos_[k].t, c.instante);
+    EXPECT_LE(pasos_[k].t, c.instante + hMin);
     EXPECT_EQ(pasos_[k].v2, 100);
-    // no trial step that starts before the instant is ever halved
-    for (std::size_t i = 0; i + 1 < ensayos_.size(); ++i) {
-      if (ensayos_[i].t < c.instante) {
-        EXPECT_EQ(ensayos_[i].h, 0.25) << ensayos_[i].t;
-      }
-    }
+    // the step that changed it is the last one before the settle, and not longer than hMin
+    EXPECT_LE(pasos_[k].t - pasos_[k - 1].t, hMin);
   }
+}
+
+// A halved step that reaches hMin is accepted with the change even when hMin is coarse.
+TEST_F(Motor2Test, AHalvedStepEqualToHMinIsAcceptedWithTheChange) {
+  circuito.preparar = [] {
+    NNodos = 2;
+    tFin = 1;
+    hMax0 = 0.25;
+    DivPasoMin = 4;
+  };
+  Conmutada([] { return t >= 0.3; });
+  Registrar();
+  motor2::run();
+  // 0.25 -> 0.5 wishes it, 0.25 -> 0.375 as well, 0.25 -> 0.3125 is hMin long: accepted, and
+  // the step hook runs once, after the settle at its end
+  std::vector<Float> tiempos;
+  for (const Paso& p : pasos_) {
+    if (p.t <= 0.5) tiempos.push_back(p.t);
+  }
+  EXPECT_EQ(tiempos, (std::vector<Float>{0, 0.25, 0.3125}));
+  EXPECT_EQ(pasos_[2].v2, 100);
 }
 
 // A comparator on a capacitor charged and discharged through the switch: the law reads the
@@ -226,11 +242,19 @@ TEST_F(Motor2Test, TheLogHoldsALinePerSettlePassAndOnePerSettle) {
     Resistencia(2, 0, 1);
   };
   circuito.conmutar = [] { Llaves::Llave(1, 2, 0, t >= 0.5); };
+  Float llegada = -1;  // where the change settled, within hMin after 0.5
+  circuito.graficar = [&] {
+    if (llegada < 0 && L[1]) llegada = t;
+  };
   motor2::run();
+  ASSERT_GE(llegada, 0.5);
+  ASSERT_LE(llegada, 0.5 + 0.25 / 1000);
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "% .14E", llegada);
   const std::string cero = " 0.00000000000000E+00";
   const std::string cien = " 1.00000000000000E+02";
   const std::string menos50 = "-5.00000000000000E+01";
-  const std::string tarde = " 5.00244140625000E-01";  // 0.5 + 0.25 / 1024
+  const std::string tarde = texto;
   EXPECT_EQ(Lineas(LeerArchivo("volmek.log")),
             (std::vector<std::string>{
                 "t: " + cero + " L:0X: V: " + cero + cero + cero + "/",

@@ -1,7 +1,7 @@
 // Caso01's netlist and switching law on the engine alone, over one sweep for several phases of
 // the load current: every node voltage against the hand solution of the half bridge for the
 // leg's state and the input of that step, the state against the ideal leg, the input against
-// its cosine, and the leg's changes one after each ideal instant.
+// its cosine, and the leg's changes at each ideal instant, within the shortest step after it.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,22 @@ using namespace Caso01;
 using cuadrada::kPi;
 using ElementosPanel::Fijo;
 
-// Idc and Vac of the half bridge on the memories' grid: Idc is the load current while the leg
-// is on; Vac is the leg's rail less the drops of the shunts it passes (the DC one only while on).
-double IdcReferencia(double q, double fi) {
-  return cuadrada::Pierna(q) * 10 * cuadrada::Carga(q, fi);
+// Idc and Vac of the half bridge on the memories' grid, just before phase q or just after it:
+// Idc is the load current while the leg is on; Vac is the leg's rail less the drops of the
+// shunts it passes (the DC one only while on).
+double IdcReferencia(double q, double fi, bool despues) {
+  return cuadrada::Pierna(q, despues) * 10 * cuadrada::Carga(q, fi);
 }
-double VacReferencia(double q, double fi) {
-  const double s = cuadrada::Pierna(q), iac = 10 * cuadrada::Carga(q, fi);
-  return s * (100 - 0.001 * IdcReferencia(q, fi)) - (1 - s) * 100 - 0.001 * iac;
+double VacReferencia(double q, double fi, bool despues) {
+  const double s = cuadrada::Pierna(q, despues), iac = 10 * cuadrada::Carga(q, fi);
+  return s * (100 - 0.001 * IdcReferencia(q, fi, despues)) - (1 - s) * 100 - 0.001 * iac;
 }
-cuadrada::Espectro EspectroIdc(double fi) {
-  return cuadrada::Dft(cuadrada::Muestras([fi](double q) { return IdcReferencia(q, fi); }));
+cuadrada::Onda OndaIdc(double fi) {
+  return [fi](double q, bool d) { return IdcReferencia(q, fi, d); };
 }
-cuadrada::Espectro EspectroVac(double fi) {
-  return cuadrada::Dft(cuadrada::Muestras([fi](double q) { return VacReferencia(q, fi); }));
+cuadrada::Onda OndaVac(double fi) {
+  return [fi](double q, bool d) { return VacReferencia(q, fi, d); };
 }
-
 class Caso01Programa : public CuadradaTest {
  protected:
   static void PrimerBarrido(double fi) {
@@ -47,11 +48,12 @@ class Caso01Programa : public CuadradaTest {
 // The circuit has no state, so the first sweep is already steady. With the leg on while
 // cos(wt) > 0 and Iac = 10 cos(wt - Fi1): <Idc> = 10 cos(Fi1)/pi, Vac's fundamental is
 // 400/pi V, and Pot. Sal. = cos(Fi1) (400/pi)/sqrt(2) 10/sqrt(2) = 2000 cos(Fi1)/pi, equal to
-// Pot. Ent. The current's one-step lag (0.54 degrees) moves <Idc> by up to
-// 10/pi sin(0.54 deg) = 0.03 A; the shunt's 0.01 V drop moves Pot. Sal. by up to 0.1 W. On the
-// memories' grid, with both effects in the reference, the read-outs agree to a few digits more.
+// Pot. Ent. The memories' grid moves <Idc> from the closed form by up to 0.03 A, and the shunt's
+// 0.01 V drop Pot. Sal. by up to 0.1 W. On the grid, with the edges at their instants and the
+// two samples on them at either level or between, the read-outs agree to a few digits more; the
+// bridge takes in what it gives out and the shunts' losses (under 0.1 W) besides.
 TEST_F(Caso01Programa, FirstSweepReadOutsFollowTheClosedFormAndTheSampledReference) {
-  for (double fi : {1.0, 30.0, 60.0, 90.0, 135.0, 180.0}) {
+  for (double fi : {1.0, 30.0, 45.0, 60.0, 90.0, 135.0, 180.0}) {
     SCOPED_TRACE("Fi1 " + std::to_string(fi));
     PrimerBarrido(fi);
     const double c = std::cos(fi * kPi / 180);
@@ -59,9 +61,11 @@ TEST_F(Caso01Programa, FirstSweepReadOutsFollowTheClosedFormAndTheSampledReferen
     EXPECT_DOUBLE_EQ(PotEnt, 200 * IdcMedio);
     EXPECT_NEAR(PotSal, 2000 * c / kPi, 0.2);
     EXPECT_DOUBLE_EQ(PotSal, c * std::sqrt(P1 * 100 / 2));
-    const cuadrada::Espectro idc = EspectroIdc(fi), vac = EspectroVac(fi);
-    EXPECT_NEAR(IdcMedio, idc.media, 2e-4);
-    EXPECT_NEAR(P1, vac.P(1), 1e-5 * P1);
+    const cuadrada::Rango media = cuadrada::RangoDe(OndaIdc(fi), [](const cuadrada::Espectro& e) { return e.media; });
+    EXPECT_TRUE(media.Contiene(IdcMedio, 2e-4)) << IdcMedio << " in " << media.min << ".." << media.max;
+    const cuadrada::Rango p1 = cuadrada::RangoDe(OndaVac(fi), [](const cuadrada::Espectro& e) { return e.P(1); });
+    EXPECT_TRUE(p1.Contiene(P1, 1e-5 * P1)) << P1 << " in " << p1.min << ".." << p1.max;
+    EXPECT_NEAR(PotEnt - PotSal, 0, 0.1 + 200 * (media.max - media.min));
   }
 }
 
@@ -71,11 +75,16 @@ TEST_F(Caso01Programa, SpectraFollowADftOfTheReferenceWaveforms) {
   for (double fi : {1.0, 60.0, 135.0}) {
     SCOPED_TRACE("Fi1 " + std::to_string(fi));
     PrimerBarrido(fi);
-    const cuadrada::Espectro idc = EspectroIdc(fi), vac = EspectroVac(fi);
     for (int h = 0; h <= 12; ++h) {
-      EXPECT_NEAR(std::sqrt(MemIdc->PotenciaArmonica(h)), idc.Rms(h), 2e-4) << "Idc " << h;
-      EXPECT_NEAR(std::sqrt(MemVac->PotenciaArmonica(h)), vac.Rms(h), 2e-3) << "Vac " << h;
+      const auto rms = [h](const cuadrada::Espectro& e) { return e.Rms(h); };
+      const cuadrada::Rango idc = cuadrada::RangoDe(OndaIdc(fi), rms);
+      const cuadrada::Rango vac = cuadrada::RangoDe(OndaVac(fi), rms);
+      EXPECT_TRUE(idc.Contiene(std::sqrt(MemIdc->PotenciaArmonica(h)), 2e-4)) << "Idc " << h;
+      EXPECT_TRUE(vac.Contiene(std::sqrt(MemVac->PotenciaArmonica(h)), 2e-3)) << "Vac " << h;
     }
+    const cuadrada::Espectro vac = cuadrada::Dft(cuadrada::Muestras([fi](double q) {
+      return VacReferencia(q, fi, false);
+    }));
     EXPECT_NEAR(vac.Rms(3) / vac.Rms(1), 1.0 / 3, 1e-3);
   }
 }
@@ -97,8 +106,9 @@ TEST_F(Caso01Programa, ScreenShowsItsTextsAndReadOuts) {
                                     kDiezArmonicos, kDiezArmonicos),
                    Potencias(4, IdcMedio, PotEnt, PotSal),
                    Entrada(8, "    Φ1", "   0", " 180", "   1.0", "º")}));
+  // 636.48 W in, 636.44 W out (the shunts take the rest) at Fi1 = 1.
   EXPECT_EQ(Fijo(PotEnt, 6, 1), " 636.5");
-  EXPECT_EQ(Fijo(PotSal, 6, 1), " 636.5");
+  EXPECT_EQ(Fijo(PotSal, 6, 1), " 636.4");
 }
 
 // The trace windows' scales (window 0 takes 30/NDivY = 3 A per division) and, half way

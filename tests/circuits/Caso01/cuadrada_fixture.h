@@ -127,13 +127,13 @@ class CuadradaTest : public ProgramaTest {
   }
 
   // Four clicks on ">>" and one on "<<" of "    Φ1" (row 8, from 1 degree) during the first
-  // sweep: at every step the load current's input is the cosine at the step's start with the
-  // value Fi1 holds then (a settle recomputes it at the settle's time), so each edit acts from
-  // the next step on; the sweep ends with Fi1 = 4.
+  // sweep: at every step the load current's input is the cosine at the step's end with the
+  // value Fi1 holds then (a settle's at the settle's time), so each edit acts from the next step
+  // on; the sweep ends with Fi1 = 4.
   static void EditarFi1(void (*programa)(), const Float& fi1) {
     for (int i = 0; i < 4; ++i) Mas(8);
     Menos(8);
-    double tAntes = 0, fiAntes = 1;
+    double fiAntes = 1;
     int cambios = 0, malos = 0;
     Arnes::Opciones op;
     op.cadaPaso = [&](const Arnes::Cuentas&) {
@@ -142,10 +142,9 @@ class CuadradaTest : public ProgramaTest {
       const auto u = [&](double ti) {
         return std::cos(2 * cuadrada::kPi * ti / 0.02 - fi1 * cuadrada::kPi / 180);
       };
-      if (std::fabs(U[1] - u(tAntes)) > 1e-12 && std::fabs(U[1] - u(t)) > 1e-12) ++malos;
+      if (std::fabs(U[1] - u(t)) > 1e-12) ++malos;
       cambios += fi1 != fiAntes;
       fiAntes = fi1;
-      tAntes = t;
       return true;
     };
     ASSERT_EQ(Arnes::Ejecutar(programa, op).codigo, Arnes::kDetenido);

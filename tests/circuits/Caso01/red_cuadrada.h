@@ -1,7 +1,7 @@
 // A square-wave bridge program's netlist and laws on the engine alone: one sweep with the
 // program's own hooks; at every call of the step hook a checker gets the time at which the
-// engine read the switching laws and the input for the state it shows (the start of the step
-// just accepted, or the settle's time), and the legs' changes are recorded.
+// engine read the switching laws and the input for the state it shows (the end of the step just
+// accepted, or the settle's time: the engine's t in both), and the legs' changes are recorded.
 #pragma once
 
 #include <functional>
@@ -21,20 +21,13 @@ class CuadradaRed : public MotorTest {
 
   void Correr(const Programa& p, const std::function<void(double tLey)>& revisar) {
     flancos = cuadrada::Flancos{};
-    bool armado = false;  // an assembly since the last step-hook call: a settle
-    double tAntes = 0;
-    circuito.cargar = [&armado, p] {
-      armado = true;
-      p.cargar();
-    };
+    circuito.cargar = p.cargar;
     circuito.conmutar = p.conmutar;
     circuito.enCadaPaso = p.enCadaPaso;
     circuito.preparar = p.preparar;
     circuito.graficar = [&] {
-      revisar(armado ? DatosMotor::t : tAntes);
-      armado = false;
+      revisar(DatosMotor::t);
       flancos.Paso();
-      tAntes = DatosMotor::t;
     };
     motor2::run();
     circuito = CircuitoPrueba{};

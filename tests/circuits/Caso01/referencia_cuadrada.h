@@ -4,11 +4,11 @@
 // distortion as the read-outs define them; the switch changes of a run against the ideal
 // instants.
 //
-// Two effects of the engine's timing are part of what a memory holds, and the reference takes
-// them in: a switching law is read at the start of each step, so an edge lands after its
-// instant and a grid sample standing exactly on an edge holds the level before it; and the
-// load current is computed from the step's start time, so the sampled current lags by one
-// step (3e-5 s, the largest step of these programs, which they keep between the edges).
+// The engine puts each edge at its instant (within the shortest step after it) and computes the
+// load current at the time of each point, so the ideal waveforms are the reference. A grid
+// sample that stands exactly on an edge lies between the last point before it and the first one
+// after it, so the memory holds it at either level or at a blend of the two: the references
+// give the range that such samples allow.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,11 +25,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kN = 512;        // samples of one period
 constexpr double kT = 0.02;    // s, the 50 Hz period
 constexpr double kRail = 100;  // V, each half of the supply
-constexpr double kRetraso = 3e-5 / kT;  // periods, lag of the sampled load current
 
-// Leg state just before phase q (periods, any real): 1 on, 0 off.
-inline double Pierna(double q) {
+// Leg state just before phase q (periods, any real), or just after it: 1 on, 0 off. The two
+// differ only on an edge (phase 0.25 or 0.75).
+inline double Pierna(double q, bool despues = false) {
   const double p = q - std::floor(q);
+  if (despues) return (p < 0.25 || p >= 0.75) ? 1.0 : 0.0;
   return (p <= 0.25 || p > 0.75) ? 1.0 : 0.0;
 }
 
@@ -42,10 +43,9 @@ inline bool Encendida(double q) {
 // Leg output voltage, V: +100 on, -100 off.
 inline double VPierna(double q) { return kRail * (2 * Pierna(q) - 1); }
 
-// The sampled load current at phase q, per unit: cos(2 pi q - fase) one step late, fase in
-// degrees.
+// The load current at phase q, per unit: cos(2 pi q - fase), fase in degrees.
 inline double Carga(double q, double faseGrados) {
-  return std::cos(2 * kPi * (q - kRetraso) - faseGrados * kPi / 180);
+  return std::cos(2 * kPi * q - faseGrados * kPi / 180);
 }
 
 // f at the grid phases k/512, k = 1..512 (exact binary fractions, so the edges are hit).
@@ -57,28 +57,80 @@ inline std::vector<double> Muestras(const std::function<double(double)>& f) {
 
 struct Espectro {
   double media = 0;
-  std::vector<double> p;  // p[h]: mean square of harmonic h (p[0] the mean squared), h <= 60
+  std::vector<double> a, b;  // cosine and sine amplitudes of harmonics 1..60 (index 0 unused)
+  std::vector<double> p;     // p[h]: mean square of harmonic h (p[0] the mean squared), h <= 60
   double P(int h) const { return p[h]; }
   double Rms(int h) const { return std::sqrt(p[h]); }
+
+  Espectro() : a(61, 0.0), b(61, 0.0), p(61, 0.0) {}
+  // Adds the contribution of the value x at sample k (0-based, time (k + 1)/n of the period).
+  void Sumar(int k, double x, int n) {
+    media += x / n;
+    for (int h = 1; h <= 60; ++h) {
+      a[h] += 2.0 / n * x * std::cos(2 * kPi * h * (k + 1) / n);
+      b[h] += 2.0 / n * x * std::sin(2 * kPi * h * (k + 1) / n);
+    }
+  }
+  void Potencias() {
+    p[0] = media * media;
+    for (int h = 1; h <= 60; ++h) p[h] = (a[h] * a[h] + b[h] * b[h]) / 2;
+  }
 };
 
 inline Espectro Dft(const std::vector<double>& x) {
   Espectro e;
   const int n = static_cast<int>(x.size());
-  for (double v : x) e.media += v / n;
-  e.p.assign(61, 0.0);
-  e.p[0] = e.media * e.media;
-  for (int h = 1; h <= 60; ++h) {
-    double a = 0, b = 0;
-    for (int k = 0; k < n; ++k) {
-      a += x[k] * std::cos(2 * kPi * h * (k + 1) / n);
-      b += x[k] * std::sin(2 * kPi * h * (k + 1) / n);
-    }
-    a *= 2.0 / n;
-    b *= 2.0 / n;
-    e.p[h] = (a * a + b * b) / 2;
-  }
+  for (int k = 0; k < n; ++k) e.Sumar(k, x[k], n);
+  e.Potencias();
   return e;
+}
+
+// A waveform at phase q, taken just before q (despues false) or just after it.
+using Onda = std::function<double(double q, bool despues)>;
+
+// The lowest and the highest value of a measure of the spectrum of a waveform's grid samples,
+// each sample on an edge at the level before it, after it, or a blend of the two (in steps of
+// 1/32 with up to two such samples, of 1/8 with more).
+struct Rango {
+  double min, max;
+  bool Contiene(double x, double tolerancia) const {
+    return x >= min - tolerancia && x <= max + tolerancia;
+  }
+};
+
+inline Rango RangoDe(const Onda& onda, const std::function<double(const Espectro&)>& medida) {
+  const std::vector<double> antes = Muestras([&](double q) { return onda(q, false); });
+  const std::vector<double> despues = Muestras([&](double q) { return onda(q, true); });
+  std::vector<Espectro> saltos;  // the spectrum of each edge sample's jump alone
+  for (int k = 0; k < kN; ++k) {
+    if (antes[k] == despues[k]) continue;
+    saltos.emplace_back();
+    saltos.back().Sumar(k, despues[k] - antes[k], kN);
+  }
+  EXPECT_LE(saltos.size(), 4u) << "grid samples on edges";
+  const Espectro base = Dft(antes);
+  const int pasos = saltos.size() <= 2 ? 32 : 8;
+  long combinaciones = 1;
+  for (std::size_t i = 0; i < saltos.size(); ++i) combinaciones *= pasos + 1;
+  Rango r{INFINITY, -INFINITY};
+  for (long c = 0; c < combinaciones; ++c) {
+    Espectro e = base;
+    long resto = c;
+    for (const Espectro& salto : saltos) {
+      const double s = static_cast<double>(resto % (pasos + 1)) / pasos;
+      resto /= pasos + 1;
+      e.media += s * salto.media;
+      for (int h = 1; h <= 60; ++h) {
+        e.a[h] += s * salto.a[h];
+        e.b[h] += s * salto.b[h];
+      }
+    }
+    e.Potencias();
+    const double m = medida(e);
+    r.min = std::fmin(r.min, m);
+    r.max = std::fmax(r.max, m);
+  }
+  return r;
 }
 
 // RMS of harmonics 2..25 over the RMS of harmonics 1..25.
@@ -126,10 +178,10 @@ struct Flancos {
   }
 };
 
-// The law is read at a step's start and a wished change halves the step down to the shortest
-// (3e-5 s / 1024), so a change lands after its ideal instant by more than 0 and at most one
-// largest step and one shortest.
-constexpr double kAtrasoMaximo = 3e-5 + 3e-5 / 1024 + 1e-12;  // s
+// A wished change halves the step down to the shortest (3e-5 s / 1000), so a change lands at its
+// ideal instant or at most that much after it.
+constexpr double kAtrasoMaximo = 3e-5 / 1000 + 1e-12;  // s
+constexpr double kAdelantoMaximo = 1e-12;              // s, the law's own rounding at its instant
 
 // The changes of a leg whose wave is delayed by retraso seconds: each one after an ideal
 // instant of its direction (on at phase 0.75 of the leg's wave, off at 0.25) within
@@ -141,7 +193,9 @@ inline void VerFlancos(const std::vector<Flanco>& v, double retraso, double hast
     const double q = (f.t - retraso) / kT;
     const double borde = f.estado ? 0.75 : 0.25;
     const double atraso = (q - borde - std::floor(q - borde)) * kT;  // s after that phase
-    EXPECT_TRUE(atraso > 0 && atraso <= kAtrasoMaximo) << pierna << " at " << f.t << ", " << atraso;
+    const double desvio = atraso > kT / 2 ? atraso - kT : atraso;  // just before the instant
+    EXPECT_TRUE(desvio >= -kAdelantoMaximo && desvio <= kAtrasoMaximo)
+        << pierna << " at " << f.t << ", " << desvio;
   }
   for (long n = static_cast<long>(std::floor(-retraso / kT)) - 1;; ++n) {
     for (const double borde : {0.25, 0.75}) {
@@ -149,7 +203,8 @@ inline void VerFlancos(const std::vector<Flanco>& v, double retraso, double hast
       if (tau <= 0 || tau + kAtrasoMaximo > hasta) continue;
       int vistos = 0;
       for (const Flanco& f : v) {
-        vistos += f.t > tau && f.t <= tau + kAtrasoMaximo && f.estado == (borde > 0.5);
+        vistos += f.t >= tau - kAdelantoMaximo && f.t <= tau + kAtrasoMaximo &&
+                  f.estado == (borde > 0.5);
       }
       EXPECT_EQ(vistos, 1) << pierna << ": the change after " << tau;
     }

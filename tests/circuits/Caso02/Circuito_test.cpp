@@ -2,8 +2,8 @@
 // load current across their range: every node voltage against the hand solution of the H
 // bridge for the legs' states and the input of that step, the states against the ideal legs
 // (leg B the same wave half a period later), the input against its cosine, each leg's changes
-// one after each ideal instant, and the two legs' states complementary so that Vac has two
-// levels only.
+// at each ideal instant within the shortest step, and the two legs' states complementary so
+// that Vac has two levels only.
 #include <gtest/gtest.h>
 
 #include <cmath>

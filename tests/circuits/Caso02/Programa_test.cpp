@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,33 @@ using namespace Caso02;
 using cuadrada::kPi;
 using ElementosPanel::Fijo;
 
-// The bridge on the memories' grid: leg A the ideal wave, leg B the same half a period later
-// (an edge on the grid holds the level before it), the sampled load current one step late,
-// and the network's exact solution for those.
-puente_cuadrado::Nodos Red(double q, double fi) {
-  return puente_cuadrado::Solucion(cuadrada::Pierna(q) > 0, cuadrada::Pierna(q - 0.5) > 0,
+// The bridge on the memories' grid: leg A the ideal wave, leg B the same half a period later,
+// each just before phase q or just after it, the load current at q, and the network's exact
+// solution for those.
+puente_cuadrado::Nodos Red(double q, double fi, bool despues) {
+  return puente_cuadrado::Solucion(cuadrada::Pierna(q, despues) > 0,
+                                   cuadrada::Pierna(q - 0.5, despues) > 0,
                                    10 * cuadrada::Carga(q, fi));
 }
-cuadrada::Espectro EspectroIdc(double fi) {
-  return cuadrada::Dft(cuadrada::Muestras([fi](double q) { return Red(q, fi).Idc(); }));
+cuadrada::Onda OndaIdc(double fi) {
+  return [fi](double q, bool d) { return Red(q, fi, d).Idc(); };
 }
-cuadrada::Espectro EspectroVac(double fi) {
-  return cuadrada::Dft(cuadrada::Muestras([fi](double q) { return Red(q, fi).Vac(); }));
+cuadrada::Onda OndaVac(double fi) {
+  return [fi](double q, bool d) { return Red(q, fi, d).Vac(); };
+}
+// A measure of the spectrum over the range of the grid samples on the edges.
+using Medida = std::function<double(const cuadrada::Espectro&)>;
+Medida Rms(int h) {
+  return [h](const cuadrada::Espectro& e) { return e.Rms(h); };
+}
+double Media(const cuadrada::Espectro& e) { return e.media; }
+Medida Razon(int h) {
+  return [h](const cuadrada::Espectro& e) { return cuadrada::Razon(e, h); };
+}
+void VerEnRango(double x, const cuadrada::Onda& onda, const Medida& medida, double tolerancia,
+                const std::string& que) {
+  const cuadrada::Rango r = cuadrada::RangoDe(onda, medida);
+  EXPECT_TRUE(r.Contiene(x, tolerancia)) << que << ": " << x << " not in " << r.min << ".." << r.max;
 }
 
 // Distortion of the ideal square wave over harmonics 2..25 (only the odd ones are there).
@@ -82,17 +98,18 @@ TEST_F(Caso02Programa, FirstSweepReadOutsAndSpectraFollowADftOfTheBridgeWaveform
   for (double fi : {1.0, 30.0, 90.0, 135.0, 180.0}) {
     SCOPED_TRACE("Fi1 " + std::to_string(fi));
     PrimerBarrido(fi);
-    const cuadrada::Espectro idc = EspectroIdc(fi), vac = EspectroVac(fi);
     const Lecturas l = Leidas();
-    EXPECT_NEAR(l.p1, vac.P(1), 1e-6 * vac.P(1));
-    EXPECT_NEAR(l.dst, cuadrada::Distorsion(vac), 1e-5);
+    const cuadrada::Onda idc = OndaIdc(fi), vac = OndaVac(fi);
+    VerEnRango(l.p1, vac, [](const cuadrada::Espectro& e) { return e.P(1); }, 1e-6 * l.p1, "P1");
+    VerEnRango(l.dst, vac, [](const cuadrada::Espectro& e) { return cuadrada::Distorsion(e); },
+               1e-5, "Dst");
     for (int i = 0; i < 5; ++i) {
-      EXPECT_NEAR(l.u[i], cuadrada::Razon(vac, 3 + 2 * i), 1e-5) << "U" << 3 + 2 * i << "/U1";
+      VerEnRango(l.u[i], vac, Razon(3 + 2 * i), 1e-5, "U" + std::to_string(3 + 2 * i) + "/U1");
     }
-    EXPECT_NEAR(MemIdc->ValorMedio(), idc.media, 2e-4);
+    VerEnRango(MemIdc->ValorMedio(), idc, Media, 2e-4, "mean of Idc");
     for (int h = 0; h <= 12; ++h) {
-      EXPECT_NEAR(std::sqrt(MemIdc->PotenciaArmonica(h)), idc.Rms(h), 2e-4) << "Idc " << h;
-      EXPECT_NEAR(std::sqrt(MemVac->PotenciaArmonica(h)), vac.Rms(h), 2e-3) << "Vac " << h;
+      VerEnRango(std::sqrt(MemIdc->PotenciaArmonica(h)), idc, Rms(h), 2e-4, "Idc " + std::to_string(h));
+      VerEnRango(std::sqrt(MemVac->PotenciaArmonica(h)), vac, Rms(h), 2e-3, "Vac " + std::to_string(h));
     }
   }
 }
@@ -101,9 +118,9 @@ TEST_F(Caso02Programa, FirstSweepReadOutsAndSpectraFollowADftOfTheBridgeWaveform
 // with cos(wt), whatever Fi1: U1 = 800/(pi sqrt 2) V rms, Un/U1 = 1/n (the 512-point grid moves
 // the ratios by less than 1e-3), no even harmonic. Idc: the load current with the sign of the
 // square wave. The grid takes each of Idc's two jumps (up to 20 A, half a period apart) at its
-// old level for one sample, which moves the mean by up to 20/512 = 0.04 A and a harmonic's rms
-// value by up to sqrt(2) 20/512 = 0.055 A; the current's one-step lag (0.54 degrees) is taken
-// into the phase.
+// old or new level (or a blend) for one sample, which moves the mean by up to 20/512 = 0.04 A
+// and a harmonic's rms value by up to sqrt(2) 20/512 = 0.055 A. Vac's two samples on its edges
+// do the same and give its even harmonics what the DFT of the grid allows.
 TEST_F(Caso02Programa, FirstSweepReadOutsFollowTheClosedFormOfTheSquareWave) {
   for (double fi : {0.0, 60.0, 90.0, 180.0}) {
     SCOPED_TRACE("Fi1 " + std::to_string(fi));
@@ -115,10 +132,11 @@ TEST_F(Caso02Programa, FirstSweepReadOutsFollowTheClosedFormOfTheSquareWave) {
       EXPECT_NEAR(l.u[i], 1.0 / (3 + 2 * i), 1e-3) << "U" << 3 + 2 * i << "/U1";
     }
     for (int h = 2; h <= 10; h += 2) {
-      EXPECT_LT(std::sqrt(MemVac->PotenciaArmonica(h)), 0.05) << "Vac " << h;
+      VerEnRango(std::sqrt(MemVac->PotenciaArmonica(h)), OndaVac(fi), Rms(h), 0.05,
+                 "Vac " + std::to_string(h));
     }
     for (int h = 0; h <= 10; ++h) {
-      EXPECT_NEAR(std::sqrt(MemIdc->PotenciaArmonica(h)), IdcCerrada(h, fi + 0.54), 0.06)
+      EXPECT_NEAR(std::sqrt(MemIdc->PotenciaArmonica(h)), IdcCerrada(h, fi), 0.06)
           << "Idc " << h;
     }
   }
@@ -128,8 +146,8 @@ TEST_F(Caso02Programa, FirstSweepReadOutsFollowTheClosedFormOfTheSquareWave) {
 // last period of the sweep, all at the final Fi1 = 4, gives Idc's mean 20 cos(4 deg)/pi.
 TEST_F(Caso02Programa, Fi1EditsReachTheLoadCurrentAtTheNextStep) {
   ASSERT_NO_FATAL_FAILURE(EditarFi1(&Programa, Fi1));
-  EXPECT_NEAR(MemIdc->ValorMedio(), EspectroIdc(4).media, 2e-4);
-  EXPECT_NEAR(MemIdc->ValorMedio(), IdcCerrada(0, 4.54), 0.06);
+  VerEnRango(MemIdc->ValorMedio(), OndaIdc(4), Media, 2e-4, "mean of Idc");
+  EXPECT_NEAR(MemIdc->ValorMedio(), IdcCerrada(0, 4), 0.06);
 }
 
 // Every text of the panel and the windows. Before the first sweep ends the read-outs hold 0.0
@@ -192,10 +210,10 @@ TEST_F(Caso02Programa, SpectrumBarsShowTheHarmonicsInTheirColours) {
   const int a0 = AltoBarra(0, 0, 10, kArriba2, kAbajo2);
   const int a2 = AltoBarra(4, 2, 10, kArriba2, kAbajo2);
   EXPECT_GT(a2, 100);
-  EXPECT_NEAR(a0, a2 * IdcCerrada(0, 60.54) / IdcCerrada(2, 60.54), 3) << "mean of Idc";
+  EXPECT_NEAR(a0, a2 * IdcCerrada(0, 60) / IdcCerrada(2, 60), 3) << "mean of Idc";
   for (int h : {4, 6, 8}) {
     EXPECT_NEAR(AltoBarra(4, h, 10, kArriba2, kAbajo2),
-                a2 * IdcCerrada(h, 60.54) / IdcCerrada(2, 60.54), 3)
+                a2 * IdcCerrada(h, 60) / IdcCerrada(2, 60), 3)
         << h;
   }
   for (int h : {1, 3, 5, 7, 9}) {
@@ -206,7 +224,7 @@ TEST_F(Caso02Programa, SpectrumBarsShowTheHarmonicsInTheirColours) {
   for (int h : {3, 5, 7, 9}) EXPECT_NEAR(AltoBarra(9, h, 10, kArriba3, kAbajo3), v1 / h, 2) << h;
   for (int h : {2, 4, 6, 8}) EXPECT_LE(AltoBarra(1, h, 10, kArriba3, kAbajo3), 2) << h;
   EXPECT_NEAR(v1, 800 / (kPi * std::sqrt(2.0)), 2) << "180 V on 200 V of 200 rows";
-  EXPECT_NEAR(a2, IdcCerrada(2, 60.54) * 200 / 6, 3) << "5.4 A on 6 A of 200 rows";
+  EXPECT_NEAR(a2, IdcCerrada(2, 60) * 200 / 6, 3) << "5.4 A on 6 A of 200 rows";
   Verificar(EscalasEspectro(" 1.0E+0000/DIV", " 5.0E+0001/DIV"));
 }
 

@@ -1,8 +1,8 @@
 // Caso03's netlist and switching laws on the engine alone, over one sweep for delays of leg B
 // and phases of the load current across their ranges: every node voltage against the hand
 // solution of the H bridge for the legs' states and the input of that step, the states against
-// the ideal legs, the input against its cosine, and each leg's changes one after each ideal
-// instant.
+// the ideal legs, the input against its cosine, and each leg's changes at each ideal
+// instant, within the shortest step after it.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,26 +31,44 @@ constexpr double kGrados = 18000.0019848;  // degrees of the marks' angle per se
 // Leg B's state that the law gives at time ti with a delay of ret degrees.
 bool PiernaB(double ti, double ret) { return cuadrada::Encendida((ti - ret * 0.01 / 180) / 0.02); }
 
-// Idc and Vac of the bridge on the memories' grid over the last period of the first sweep
-// (0.04 s to 0.06 s), with the legs' observed switching instants: Ia1 = Iac through leg A's
-// upper switch while A is on, Ib1 = -Iac through leg B's while B is on, Idc their sum; each leg
-// output sits on its rail less the drops of the shunts it passes, Vac less the output shunt's.
+// Idc and Vac of the bridge on the memories' grid over a period, with the ideal legs (leg B
+// ret degrees behind leg A), each just before phase q or just after it: Ia1 = Iac through leg
+// A's upper switch while A is on, Ib1 = -Iac through leg B's while B is on, Idc their sum; each
+// leg output sits on its rail less the drops of the shunts it passes, Vac less the output
+// shunt's.
+double Muestra(double q, bool despues, double ret, double fi, bool quiereVac) {
+  const double sa = cuadrada::Pierna(q, despues);
+  const double sb = cuadrada::Pierna(q - ret / 360, despues);
+  const double iac = 10 * cuadrada::Carga(q, (ret - 180) / 2 + fi);
+  const double ia1 = sa * iac, ib1 = -sb * iac, idc = ia1 + ib1;
+  const double va = sa * (100 - 0.001 * (idc + ia1)) - (1 - sa) * 100;
+  const double vb = sb * (100 - 0.001 * (idc + ib1)) - (1 - sb) * 100;
+  return quiereVac ? va - 0.001 * iac - vb : idc;
+}
 struct Referencia {
-  cuadrada::Espectro idc, vac;
+  cuadrada::Onda idc, vac;
 };
-Referencia Calcular(const Flancos& f, double ret, double fi) {
-  const auto muestra = [&](double q, bool quiereVac) {
-    const double tau = 0.04 + q * 0.02;
-    const double sa = Flancos::Estado(f.a, f.inicialA, tau);
-    const double sb = Flancos::Estado(f.b, f.inicialB, tau);
-    const double iac = 10 * cuadrada::Carga(q, (ret - 180) / 2 + fi);
-    const double ia1 = sa * iac, ib1 = -sb * iac, idc = ia1 + ib1;
-    const double va = sa * (100 - 0.001 * (idc + ia1)) - (1 - sa) * 100;
-    const double vb = sb * (100 - 0.001 * (idc + ib1)) - (1 - sb) * 100;
-    return quiereVac ? va - 0.001 * iac - vb : idc;
-  };
-  return {cuadrada::Dft(cuadrada::Muestras([&](double q) { return muestra(q, false); })),
-          cuadrada::Dft(cuadrada::Muestras([&](double q) { return muestra(q, true); }))};
+Referencia Calcular(double ret, double fi) {
+  return {[=](double q, bool d) { return Muestra(q, d, ret, fi, false); },
+          [=](double q, bool d) { return Muestra(q, d, ret, fi, true); }};
+}
+
+// A measure of the spectrum over the range of the grid samples on the edges.
+using Medida = std::function<double(const cuadrada::Espectro&)>;
+Medida Rms(int h) {
+  return [h](const cuadrada::Espectro& e) { return e.Rms(h); };
+}
+double Media(const cuadrada::Espectro& e) { return e.media; }
+double Potencia1(const cuadrada::Espectro& e) { return e.P(1); }
+void VerEnRango(double x, const cuadrada::Onda& onda, const Medida& medida, double tolerancia,
+                const std::string& que) {
+  const cuadrada::Rango r = cuadrada::RangoDe(onda, medida);
+  EXPECT_TRUE(r.Contiene(x, tolerancia)) << que << ": " << x << " not in " << r.min << ".." << r.max;
+}
+// How far the samples on the edges can move a measure.
+double Ancho(const cuadrada::Onda& onda, const Medida& medida) {
+  const cuadrada::Rango r = cuadrada::RangoDe(onda, medida);
+  return r.max - r.min;
 }
 
 struct Lecturas {
@@ -96,32 +115,36 @@ class Caso03Programa : public CuadradaTest {
 
 // The first sweep (steady: no states) for delays whose instants do and do not fall on the
 // memories' grid, and the two ends of the range. Its read-outs against the DFT of the bridge's
-// waveforms with the observed instants: to a few parts in 1e5. The memory's linear
-// interpolation between steps of h = 3e-5 s lowers the power of the part of Vac that the
-// current carries (the shunts' drops) by (2 pi 50 h)^2/6 = 1.5e-5 of it, which shows only
-// where that part is all of Vac (RetRamaB = 0, 2e-4 V^2): hence the 1e-8 V^2.
+// waveforms with the ideal instants, the samples on edges at either level or between: to a few
+// parts in 1e5. The memory's linear interpolation between steps of h = 3e-5 s lowers the power
+// of the part of Vac that the current carries (the shunts' drops) by (2 pi 50 h)^2/6 = 1.5e-5
+// of it, which shows only where that part is all of Vac (RetRamaB = 0, 2e-4 V^2): hence the
+// 1e-8 V^2.
 TEST_F(Caso03Programa, FirstSweepReadOutsFollowADftOfTheBridgeWaveforms) {
   const struct {
     double ret, fi;
-  } casos[] = {{180, 1}, {180, 60}, {135, 30}, {120, 30}, {90, 60}, {60, 90},
+  } casos[] = {{180, 1}, {180, 30}, {180, 60}, {135, 30}, {120, 30}, {90, 60}, {60, 90},
                {45, 150}, {30, 150}, {10, 1}, {0, 1}};
   for (const auto& k : casos) {
     SCOPED_TRACE("RetRamaB " + std::to_string(k.ret) + " Fi1 " + std::to_string(k.fi));
-    const Flancos f = PrimerBarrido(k.ret, k.fi);
-    const Referencia r = Calcular(f, k.ret, k.fi);
+    PrimerBarrido(k.ret, k.fi);
+    const Referencia r = Calcular(k.ret, k.fi);
     const Lecturas l = Leidas();
-    EXPECT_NEAR(l.idc, r.idc.media, 2e-4);
+    VerEnRango(l.idc, r.idc, Media, 2e-4, "<Idc>");
     EXPECT_DOUBLE_EQ(l.potEnt, 200 * l.idc);
-    EXPECT_NEAR(l.p1, r.vac.P(1), 1e-5 * r.vac.P(1) + 1e-8);
+    VerEnRango(l.p1, r.vac, Potencia1, 1e-5 * l.p1 + 1e-8, "P1");
     EXPECT_DOUBLE_EQ(l.potSal, std::cos(k.fi * kPi / 180) * std::sqrt(l.p1 * 100 / 2));
-    EXPECT_NEAR(l.dst, cuadrada::Distorsion(r.vac), 2e-4);
+    VerEnRango(l.dst, r.vac, [](const cuadrada::Espectro& e) { return cuadrada::Distorsion(e); },
+               2e-4, "Dst");
     const double razones[] = {l.u3, l.u5, l.u7, l.u9, l.u11};
     for (int i = 0; i < 5; ++i) {
-      EXPECT_NEAR(razones[i], cuadrada::Razon(r.vac, 3 + 2 * i), 2e-4) << "U" << 3 + 2 * i << "/U1";
+      const int h = 3 + 2 * i;
+      VerEnRango(razones[i], r.vac, [h](const cuadrada::Espectro& e) { return cuadrada::Razon(e, h); },
+                 2e-4, "U" + std::to_string(h) + "/U1");
     }
     for (int h = 0; h <= 20; ++h) {
-      EXPECT_NEAR(std::sqrt(MemIdc->PotenciaArmonica(h)), r.idc.Rms(h), 2e-4) << "Idc " << h;
-      EXPECT_NEAR(std::sqrt(MemVac->PotenciaArmonica(h)), r.vac.Rms(h), 2e-3) << "Vac " << h;
+      VerEnRango(std::sqrt(MemIdc->PotenciaArmonica(h)), r.idc, Rms(h), 2e-4, "Idc " + std::to_string(h));
+      VerEnRango(std::sqrt(MemVac->PotenciaArmonica(h)), r.vac, Rms(h), 2e-3, "Vac " + std::to_string(h));
     }
   }
 }
@@ -133,7 +156,9 @@ TEST_F(Caso03Programa, FirstSweepReadOutsFollowADftOfTheBridgeWaveforms) {
 // Sampling: each of the four edges of a period may put one of the 512 samples at the other
 // level, a step of 200 V, which moves a harmonic's rms value by up to sqrt(2) 200/512 = 0.55 V;
 // four edges make 2.2 V. Where every edge falls on the grid (delays that are multiples of 45
-// degrees) only the shunts' drops remain, and the ratios agree to 1e-3.
+// degrees) the samples on the edges may hold either level or a blend, and the DFT of the ideal
+// wave on the grid says how far that can move each read-out; beyond it only the shunts' drops
+// remain, and the ratios agree to 1e-3.
 TEST_F(Caso03Programa, FirstSweepReadOutsFollowTheClosedForm) {
   const struct {
     double ret, fi;
@@ -143,25 +168,31 @@ TEST_F(Caso03Programa, FirstSweepReadOutsFollowTheClosedForm) {
   for (const auto& k : casos) {
     SCOPED_TRACE("RetRamaB " + std::to_string(k.ret) + " Fi1 " + std::to_string(k.fi));
     PrimerBarrido(k.ret, k.fi);
+    const Referencia r = Calcular(k.ret, k.fi);
     const double s = std::sin(k.ret / 2 * kPi / 180), c = std::cos(k.fi * kPi / 180);
     const auto amplitud = [&](int h) {
       return 800 * std::fabs(std::sin(h * k.ret / 2 * kPi / 180)) / (kPi * h) / std::sqrt(2.0);
     };
-    const double tol = k.enLaGrilla ? 0.025 : 2.2;  // V rms
+    const double bordes = Ancho(r.vac, Rms(1));  // V rms, what the samples on edges allow
+    const double tol = (k.enLaGrilla ? 0.025 : 2.2) + bordes;  // V rms
     const double u1 = std::sqrt(P1);
     EXPECT_NEAR(u1, amplitud(1), tol);
     const double razones[] = {U3U1, U5U1, U7U1, U9U1, U11U1};
     for (int i = 0; i < 5; ++i) {
       const int h = 3 + 2 * i;
-      EXPECT_NEAR(razones[i] * u1, amplitud(h), k.enLaGrilla ? 0.1 : 2.2) << "U" << h;
+      EXPECT_NEAR(razones[i] * u1, amplitud(h), (k.enLaGrilla ? 0.1 : 2.2) + Ancho(r.vac, Rms(h)))
+          << "U" << h;
       if (k.enLaGrilla) {
-        EXPECT_NEAR(razones[i], std::fabs(std::sin(h * k.ret / 2 * kPi / 180)) / (h * s), 1e-3);
+        const Medida razon = [h](const cuadrada::Espectro& e) { return cuadrada::Razon(e, h); };
+        EXPECT_NEAR(razones[i], std::fabs(std::sin(h * k.ret / 2 * kPi / 180)) / (h * s),
+                    1e-3 + Ancho(r.vac, razon));
       }
     }
-    // Pot. Sal. follows U1; the current's one-step lag moves Pot. Ent. by up to
-    // 200 (20/pi) sin(0.54 deg) = 12 W.
+    // Pot. Sal. follows U1; Pot. Ent. the mean of Idc, which the samples on the edges move by
+    // 200 times what they allow.
     EXPECT_NEAR(PotSal, c * amplitud(1) * 10 / std::sqrt(2.0), tol * 7.1);
-    EXPECT_NEAR(PotEnt, 4000 * s * c / kPi, k.enLaGrilla ? 12 : 12 + 2.2 * 7.1);
+    EXPECT_NEAR(PotEnt, 4000 * s * c / kPi,
+                (k.enLaGrilla ? 0.5 : 2.2 * 7.1) + 200 * Ancho(r.idc, Media));
   }
 }
 
@@ -179,28 +210,26 @@ TEST_F(Caso03Programa, WithoutDelayVacHoldsOnlyTheShuntDrops) {
 
 // Clicks on " RetRamaB" "<<" (nine, 180 down to 90) and "    Φ1" ">>" (three, 1 up to 31)
 // during the first sweep. At every step the legs' states and the load current's input are the
-// laws at the step's start (at the settle's time after a settle) with the values the panel
-// holds then, so each edit acts from the next step on; Pot. Sal. takes Fi1 as it stands at the
-// sweep end.
+// laws at the step's end (the settle's time after a settle) with the values the panel holds
+// then, so each edit acts from the next step on; Pot. Sal. takes Fi1 as it stands at the sweep
+// end.
 TEST_F(Caso03Programa, EditsReachTheLegsAndTheLoadCurrentAtTheNextStep) {
   for (int i = 0; i < 9; ++i) Menos(8);
   for (int i = 0; i < 3; ++i) Mas(9);
-  double tAntes = 0, retAntes = 180, fiAntes = 1;
-  long asentamientos = 0;
+  double retAntes = 180, fiAntes = 1;
   int cambiosRet = 0, cambiosFi = 0, malos = 0;
   Arnes::Opciones op;
-  op.cadaPaso = [&](const Arnes::Cuentas& c) {
+  op.cadaPaso = [&](const Arnes::Cuentas&) {
     using DatosMotor::L;
     using DatosMotor::t;
-    const double tLey = c.asentamientos != asentamientos ? t : tAntes;
-    asentamientos = c.asentamientos;
+    const double tLey = t;
     const double u = std::cos(2 * kPi * tLey / 0.02 - ((RetRamaB - 180) / 2 + Fi1) * kPi / 180);
     const bool bien = std::fabs(DatosMotor::U[1] - u) < 1e-12 &&
                       L[1] == cuadrada::Encendida(tLey / 0.02) && L[2] == PiernaB(tLey, RetRamaB);
     if (!bien && ++malos < 5) ADD_FAILURE() << "at t " << t << " RetRamaB " << RetRamaB;
     cambiosRet += RetRamaB != retAntes;
     cambiosFi += Fi1 != fiAntes;
-    retAntes = RetRamaB, fiAntes = Fi1, tAntes = t;
+    retAntes = RetRamaB, fiAntes = Fi1;
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
@@ -273,7 +302,9 @@ TEST_F(Caso03Programa, ScreenShowsItsTextsAndReadOuts) {
                    Armonicas(DstArm, U3U1, U5U1, U7U1, U9U1, U11U1),
                    Entrada(8, " RetRamaB", "   0", " 180", "   180", "º"),
                    Entrada(9, "    Φ1", "   0", " 180", "   1.0", "º")}));
-  EXPECT_NEAR(PotSal, 4000 * std::cos(kPi / 180) / kPi - 0.15, 0.01);
+  // Pot. Sal. from the fundamental that the DFT of the ideal wave gives on the grid.
+  VerEnRango(P1, Calcular(180, 1).vac, Potencia1, 1e-5 * P1, "P1");
+  EXPECT_DOUBLE_EQ(PotSal, std::cos(kPi / 180) * std::sqrt(P1 * 100 / 2));
   EXPECT_EQ(Fijo(PotSal, 6, 1), "1272.9");
   EXPECT_EQ(Fijo(U3U1, 6, 3), " 0.333");
 }

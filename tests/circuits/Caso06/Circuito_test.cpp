@@ -126,8 +126,8 @@ class Caso06Red : public MotorTest {
 
 // Leg A high and leg B low while the wave is positive: at every plotted step the bridge's
 // voltage and currents are those of the model at the legs' state. The legs stand as the wave
-// stood at the start of that step or at its end (a settle), and the load current is the source's
-// at the step's start time (or at its own time after a settle): the input is computed there.
+// stands at the step's end (the settle's time after a settle), and the load current is the
+// source's at that time: the laws and the input of the node voltages are read there.
 TEST_F(Caso06Red, BridgeFollowsTheWaveAndCarriesTheLoadCurrent) {
   const Angulos a{8.93, 26.78, 39.08};
   Fijar(a);
@@ -138,14 +138,10 @@ TEST_F(Caso06Red, BridgeFollowsTheWaveAndCarriesTheLoadCurrent) {
   EXPECT_EQ(NU, 1);
   for (std::size_t k = 1; k < puntos.size(); ++k) {
     const Punto& p = puntos[k];
-    const int ahora = serie::Onda(a, p.t * 360 / serie::kT);
-    const int antes = serie::Onda(a, puntos[k - 1].t * 360 / serie::kT);
     const int s = p.la ? 1 : -1;
     ASSERT_EQ(p.la, p.lb) << "t = " << p.t;
-    ASSERT_TRUE(s == ahora || s == antes) << "t = " << p.t;
-    const double alInicio = serie::Iac(puntos[k - 1].t, 30), alFinal = serie::Iac(p.t, 30);
-    ASSERT_TRUE(std::fabs(p.iac - alInicio) < 1e-9 || std::fabs(p.iac - alFinal) < 1e-9)
-        << "t = " << p.t;
+    ASSERT_EQ(s, serie::Onda(a, p.t * 360 / serie::kT)) << "t = " << p.t;
+    ASSERT_NEAR(p.iac, serie::Iac(p.t, 30), 1e-9) << "t = " << p.t;
     const serie::Puente m = serie::EnElPuente(s, p.iac);
     ASSERT_NEAR(p.vac, m.vac, 1e-6) << "t = " << p.t;
     ASSERT_NEAR(p.idc, m.idc, 1e-6) << "t = " << p.t;
@@ -154,9 +150,10 @@ TEST_F(Caso06Red, BridgeFollowsTheWaveAndCarriesTheLoadCurrent) {
   }
 }
 
-// The law is read at the start of each step, so each of the 13 edges inside the sweep is
-// settled at most one longest step (1e-5 s) and one shortest step after it, never before.
-TEST_F(Caso06Red, EachEdgeIsSettledWithinOneStepAfterItsAngle) {
+// The laws of a trial step read its end, so each of the 13 edges inside the sweep, and the one
+// at its end (0.02 s), is settled at most one shortest step (1e-5 s / 1000) after it, never
+// before.
+TEST_F(Caso06Red, EachEdgeIsSettledWithinTheShortestStepAfterItsAngle) {
   for (const Angulos& a : kCasos) {
     puntos.clear();
     Fijar(a);
@@ -164,12 +161,13 @@ TEST_F(Caso06Red, EachEdgeIsSettledWithinOneStepAfterItsAngle) {
     std::vector<double> cambios;
     for (std::size_t k = 1; k < puntos.size(); ++k)
       if (puntos[k].la != puntos[k - 1].la) cambios.push_back(puntos[k].t);
-    const std::vector<double> flancos = serie::Flancos(a);
+    std::vector<double> flancos = serie::Flancos(a);
+    flancos.push_back(360);
     ASSERT_EQ(cambios.size(), flancos.size()) << a.a1 << " " << a.a2 << " " << a.a3;
     for (std::size_t k = 0; k < flancos.size(); ++k) {
       const double te = flancos[k] * serie::kT / 360;
-      EXPECT_GE(cambios[k], te) << flancos[k] << " degrees";
-      EXPECT_LE(cambios[k], te + 1e-5 * 1.001 + 1e-8) << flancos[k] << " degrees";
+      EXPECT_GE(cambios[k], te - 1e-15) << flancos[k] << " degrees";
+      EXPECT_LE(cambios[k], te + 1e-5 / 1000 + 1e-15) << flancos[k] << " degrees";
     }
   }
 }

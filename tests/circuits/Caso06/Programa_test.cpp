@@ -16,6 +16,7 @@
 #include "Caso06/Caso06.h"
 #include "circuits/Caso06/serie_referencia.h"
 #include "circuits/common/programa_fixture.h"
+#include "circuits/common/rango_bordes.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "plot/Ventanas.h"
@@ -34,15 +35,36 @@ void FijarAngulos(const Angulos& a) {
   Alfa3 = a.a3;
 }
 
-// The wave's value at g degrees is settled at most 0.2 degrees (one longest step and one shortest
-// step) after an edge: a sample within that span after an edge may hold either level.
-bool JustoTrasUnFlanco(const Angulos& a, double g) {
+// The edges of a period with those at 180 and 360 degrees.
+std::vector<double> TodosLosFlancos(const Angulos& a) {
   std::vector<double> flancos = serie::Flancos(a);
-  flancos.push_back(0);
+  flancos.push_back(180);
   flancos.push_back(360);
-  for (double f : flancos)
-    if (g >= f && g - f <= 0.2) return true;
+  return flancos;
+}
+
+// The wave settles within the shortest step (1e-5 s / 1000, 1.8e-4 degrees) after an edge, and
+// the memory interpolates from the last point before it: a sample that close to an edge may hold
+// either level or a blend.
+bool CercaDeUnFlanco(const Angulos& a, double g) {
+  for (double f : TodosLosFlancos(a))
+    if (std::fabs(g - f) <= 2e-4) return true;
   return false;
+}
+
+// The range of the read-outs of the bridge's Vac sampled on the memories' grid (k * 360/512
+// degrees, k = 1..512) through the DFT written in the test, a sample on an edge at the level
+// before it, after it or between.
+referencia::RangoLecturas LecturasDelModelo(const Angulos& a, double fi) {
+  std::vector<double> antes, despues;
+  for (int k = 1; k <= 512; ++k) {
+    const double g = k * 360.0 / 512;
+    const double iac = serie::Iac(g * serie::kT / 360, fi);
+    const double d = CercaDeUnFlanco(a, g) ? 1e-6 : 0;
+    antes.push_back(serie::EnElPuente(serie::Onda(a, g - d), iac).vac);
+    despues.push_back(serie::EnElPuente(serie::Onda(a, g + d), iac).vac);
+  }
+  return referencia::RangoDeLecturas(antes, despues);
 }
 
 class Caso06Programa : public ProgramaTest {
@@ -65,28 +87,28 @@ constexpr double kPasoGrilla = 360.0 / 512;
 // A sweep holds no transient (the network has no states), so the first one already shows the
 // notched wave, and a later sweep the angles and phase set before it (at the sweep end before
 // it, as a panel edit lands there): the memories moved with the time. The memories hold the wave
-// on their grid, as the bridge's model gives it. The read-outs follow the closed-form series: to
-// its sampling factor and the shunt drops (0.03 V) when every angle lies on the grid, within 3 V
-// of harmonic amplitude at the initial angles, where the grid moves each of the 14 edges to the
-// grid point after it, up to 0.70 degrees. The mean of Idc is the power of the fundamental over
-// the bus voltage.
+// on their grid, as the bridge's model gives it, with its edges at their angles. The read-outs
+// follow the DFT of the model's samples (with the shunts' drops) within 0.02 V rms and 0.001,
+// the samples on the edges at 180 and 360 degrees at either level or between (the other angles
+// lie off the grid, a quarter of a grid step after a grid point, or as they come). The
+// fundamental follows the closed-form series within 3 V at the initial angles, where the grid
+// moves each of the 14 edges by up to 0.70 degrees; the mean of Idc is the power of the
+// fundamental over the bus voltage.
 TEST_F(Caso06Programa, SweepsHoldTheNotchedWaveAndItsSeries) {
-  const auto enGrilla = [](int a1, int a2, int a3) {
-    return Angulos{a1 * kPasoGrilla, a2 * kPasoGrilla, a3 * kPasoGrilla};
+  const auto trasLaGrilla = [](int a1, int a2, int a3) {
+    return Angulos{(a1 + 0.25) * kPasoGrilla, (a2 + 0.25) * kPasoGrilla, (a3 + 0.25) * kPasoGrilla};
   };
   const struct {
     Angulos a;
     double fi;
-    int barrido;      // the sweep read: 1 with the values set at its first step, 2 before it
-    int muestras;     // of the series' sampling factor: 512 for angles on the grid
-    double voltios;   // V, harmonic amplitudes 1..11 against the series
-    double dst, idc;  // per unit, A
-  } casos[] = {{{8.93, 26.78, 39.08}, 0, 1, 0, 3, 0.005, 0.05},
-               {enGrilla(13, 38, 56), 0, 1, 512, 0.05, 1e-4, 0.05},
-               {enGrilla(29, 64, 100), 60, 1, 512, 0.05, 1e-4, 0.05},
-               {enGrilla(15, 17, 20), 90, 1, 512, 0.05, 1e-4, 0.05},
-               {enGrilla(113, 120, 126), 180, 1, 512, 0.05, 1e-4, 0.05},
-               {enGrilla(40, 70, 90), 120, 2, 512, 0.05, 1e-4, 0.05}};
+    int barrido;     // the sweep read: 1 with the values set at its first step, 2 before it
+    double voltios;  // V, the fundamental against the series; 0: not compared
+  } casos[] = {{{8.93, 26.78, 39.08}, 0, 1, 3},
+               {trasLaGrilla(13, 38, 56), 0, 1, 0},
+               {trasLaGrilla(29, 64, 100), 60, 1, 0},
+               {trasLaGrilla(15, 17, 20), 90, 1, 0},
+               {trasLaGrilla(113, 120, 126), 180, 1, 0},
+               {trasLaGrilla(40, 70, 90), 120, 2, 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(::testing::Message() << c.a.a1 << " " << c.a.a2 << " " << c.a.a3 << " fi "
                                       << c.fi << " sweep " << c.barrido);
@@ -107,30 +129,23 @@ TEST_F(Caso06Programa, SweepsHoldTheNotchedWaveAndItsSeries) {
     int vistas = 0;
     for (int k = 1; k <= 512; ++k) {
       const double g = k == 1 ? 360 : (k - 1) * kPasoGrilla;  // slot 1: the sample at 0.02 s
-      if (JustoTrasUnFlanco(c.a, g)) continue;
+      if (CercaDeUnFlanco(c.a, g)) continue;
       ++vistas;
       const double iac = serie::Iac(g * serie::kT / 360, c.fi);
       const serie::Puente m = serie::EnElPuente(serie::Onda(c.a, g), iac);
       ASSERT_NEAR(MemVac->Elem(k), m.vac, 0.01) << "slot " << k;
-      // The load current lags one step (its input is computed at the step's start).
-      ASSERT_NEAR(MemIdc->Elem(k), m.idc, 10 * 2 * serie::kPi / serie::kT * 1.1e-5)
-          << "slot " << k;
+      // The memory interpolates the load current linearly over steps of 1e-5 s.
+      const double w = 2 * serie::kPi / serie::kT;
+      ASSERT_NEAR(MemIdc->Elem(k), m.idc, 10 * w * w * 1e-10 / 8 + 1e-6) << "slot " << k;
     }
-    EXPECT_GT(vistas, 480);
-    const serie::Lecturas ref = serie::LecturasDeLaSerie(c.a, c.muestras), l = Leidas();
-    const double v1 = std::sqrt(2 * l.p1), v1ref = std::sqrt(2 * ref.p1);
-    EXPECT_NEAR(v1, v1ref, c.voltios) << "P1";
-    const struct {
-      double leida, ref;
-      const char* que;
-    } razones[] = {{l.u3, ref.u3, "U3/U1"},
-                   {l.u5, ref.u5, "U5/U1"},
-                   {l.u7, ref.u7, "U7/U1"},
-                   {l.u9, ref.u9, "U9/U1"},
-                   {l.u11, ref.u11, "U11/U1"}};
-    for (const auto& r : razones) EXPECT_NEAR(r.leida * v1, r.ref * v1ref, c.voltios) << r.que;
-    EXPECT_NEAR(l.dst, ref.dst, c.dst) << "Dst. Arm.";
-    EXPECT_NEAR(MemIdc->ValorMedio(), serie::IdcMedia(c.a, c.fi), c.idc) << "mean of Idc";
+    EXPECT_GT(vistas, 500);
+    const serie::Lecturas l = Leidas();
+    referencia::VerLecturasEnRango({l.p1, l.dst, l.u3, l.u5, l.u7, l.u9, l.u11},
+                                   LecturasDelModelo(c.a, c.fi), 0.02, 0.001);
+    if (c.voltios > 0) {
+      EXPECT_NEAR(std::sqrt(2 * l.p1), std::sqrt(2 * serie::LecturasDeLaSerie(c.a).p1), c.voltios);
+    }
+    EXPECT_NEAR(MemIdc->ValorMedio(), serie::IdcMedia(c.a, c.fi), 0.05) << "mean of Idc";
   }
 }
 
@@ -166,7 +181,7 @@ TEST_F(Caso06Programa, ScreenShowsEveryTextOfItsPanelAndWindows) {
        Entrada(7, " Alfa 1", "  10", "  80", "  8.93", "º"),
        Entrada(8, " Alfa 2", "  12", "  85", " 26.78", "º"),
        Entrada(9, " Alfa 3", "  14", "  89", " 39.08", "º")}));
-  EXPECT_EQ(Fijo(primero.dst, 6, 3), " 0.712");
+  EXPECT_EQ(Fijo(primero.dst, 6, 3), " 0.708");  // the DFT of the grid's samples of the wave
 }
 
 // A trace window's rows of world y: the plot area's top row, its 200 rows over yMin..yMax.
@@ -368,29 +383,46 @@ int Alto(int c, int h, int arriba) {
   return ProgramaTest::Cuenta(c, Barra(h) + 1, arriba, Barra(h) + 1, arriba + 200);
 }
 
-// At the sweep end, with angles on the memories' grid: window 2 holds the bars of Idc (the mean
-// in black, even harmonics in red, odd ones in light red), window 3 those of Vac per unit (odd
-// harmonics in light blue, no even ones). Each bar's height against the tallest one's follows the
-// DFT, written here, of the bridge's model sampled on the memories' grid (at an edge the level
-// before it: the switches change after their angle).
+// At the sweep end, with angles a quarter of a grid step after the memories' grid points:
+// window 2 holds the bars of Idc (the mean in black, even harmonics in red, odd ones in light
+// red), window 3 those of Vac per unit (odd harmonics in light blue, no even ones). Each bar's
+// height against the tallest one's follows the DFT, written here, of the bridge's model sampled
+// on the memories' grid.
 TEST_F(Caso06Programa, SpectraAreDrawnAtTheSweepEnd) {
-  const Angulos a{13 * kPasoGrilla, 38 * kPasoGrilla, 56 * kPasoGrilla};
+  const Angulos a{13.25 * kPasoGrilla, 38.25 * kPasoGrilla, 56.25 * kPasoGrilla};
   Arnes::Opciones op;
   op.cadaPaso = [&](const Arnes::Cuentas& k) {
     if (k.pasos == 1) FijarAngulos(a), Fi1 = 30;
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
-  std::vector<double> idc, vac;
-  for (int k = 0; k < 512; ++k) {
-    const double g = k * kPasoGrilla, iac = serie::Iac(g * serie::kT / 360, 30);
-    const serie::Puente m = serie::EnElPuente(serie::Onda(a, g - 1e-9), iac);
-    idc.push_back(m.idc);
-    vac.push_back(m.vac);
+  // The samples at 180 and 360 degrees stand on edges: each at the level before it, after it or
+  // between (s1, s2 in steps of 1/4); the bars' heights lie within what that gives.
+  std::vector<double> aIdcMin(30, INFINITY), aIdcMax(30, 0), aVacMin(30, INFINITY), aVacMax(30, 0);
+  double maxIdc = 0, maxVac = 0;
+  for (int c = 0; c < 25; ++c) {
+    const double s1 = c % 5 / 4.0, s2 = c / 5 / 4.0;
+    std::vector<double> idc, vac;
+    for (int k = 0; k < 512; ++k) {
+      const double g = k * kPasoGrilla, iac = serie::Iac(g * serie::kT / 360, 30);
+      const double s = k == 0 ? s2 : k == 256 ? s1 : 1;
+      const serie::Puente m0 = serie::EnElPuente(serie::Onda(a, g - 1e-6), iac);
+      const serie::Puente m1 = serie::EnElPuente(serie::Onda(a, g + 1e-6), iac);
+      idc.push_back((1 - s) * m0.idc + s * m1.idc);
+      vac.push_back((1 - s) * m0.vac + s * m1.vac);
+    }
+    const std::vector<double> aIdc = Amplitudes(idc, 29), aVac = Amplitudes(vac, 29);
+    for (int h = 0; h <= 29; ++h) {
+      aIdcMin[h] = std::fmin(aIdcMin[h], aIdc[h]);
+      aIdcMax[h] = std::fmax(aIdcMax[h], aIdc[h]);
+      aVacMin[h] = std::fmin(aVacMin[h], aVac[h]);
+      aVacMax[h] = std::fmax(aVacMax[h], aVac[h]);
+    }
+    if (c == 0) {
+      maxIdc = *std::max_element(aIdc.begin(), aIdc.end());
+      maxVac = *std::max_element(aVac.begin() + 1, aVac.end());
+    }
   }
-  const std::vector<double> aIdc = Amplitudes(idc, 29), aVac = Amplitudes(vac, 29);
-  const double maxIdc = *std::max_element(aIdc.begin(), aIdc.end());
-  const double maxVac = *std::max_element(aVac.begin() + 1, aVac.end());
   int altoIdc = 0, altoVac = 0;
   for (int h = 0; h <= 29; ++h) {
     altoIdc = std::max(altoIdc, Alto(h == 0 ? 0 : h % 2 == 0 ? 4 : 12, h, 21));
@@ -402,9 +434,13 @@ TEST_F(Caso06Programa, SpectraAreDrawnAtTheSweepEnd) {
   const auto alto = [](int mayor, double v, double vMayor) { return 2 + (mayor - 2) * v / vMayor; };
   for (int h = 0; h <= 29; ++h) {
     const int color = h == 0 ? 0 : h % 2 == 0 ? 4 : 12;
-    EXPECT_NEAR(Alto(color, h, 21), alto(altoIdc, aIdc[h], maxIdc), 1.5) << "Idc, harmonic " << h;
+    const int altoIdcH = Alto(color, h, 21);
+    EXPECT_GE(altoIdcH, alto(altoIdc, aIdcMin[h], maxIdc) - 1.5) << "Idc, harmonic " << h;
+    EXPECT_LE(altoIdcH, alto(altoIdc, aIdcMax[h], maxIdc) + 1.5) << "Idc, harmonic " << h;
     if (h % 2 == 1) {
-      EXPECT_NEAR(Alto(9, h, 260), alto(altoVac, aVac[h], maxVac), 1.5) << "Vac, harmonic " << h;
+      const int altoVacH = Alto(9, h, 260);
+      EXPECT_GE(altoVacH, alto(altoVac, aVacMin[h], maxVac) - 1.5) << "Vac, harmonic " << h;
+      EXPECT_LE(altoVacH, alto(altoVac, aVacMax[h], maxVac) + 1.5) << "Vac, harmonic " << h;
     } else {
       EXPECT_EQ(Cuenta(9, Barra(h), 260, Barra(h) + 3, 460), 0) << "Vac, harmonic " << h;
     }
@@ -414,7 +450,7 @@ TEST_F(Caso06Programa, SpectraAreDrawnAtTheSweepEnd) {
   // fundamental the largest).
   EXPECT_GT(maxIdc, 4);
   EXPECT_LT(maxIdc, 8);
-  EXPECT_EQ(std::max_element(aVac.begin() + 1, aVac.end()) - aVac.begin(), 1);
+  EXPECT_EQ(std::max_element(aVacMax.begin() + 1, aVacMax.end()) - aVacMax.begin(), 1);
   EXPECT_TRUE(MuestraTexto(261, 219, 11, 1, 250, 21, 265, 221, " 1.0E+0000/DIV", graph::VertDir,
                            graph::RightText, graph::BottomText));
   EXPECT_TRUE(MuestraTexto(261, 458, 11, 1, 250, 260, 265, 460, " 2.0E-0001/DIV", graph::VertDir,
@@ -544,10 +580,9 @@ TEST_F(Caso06Programa, ValoresInicialesPutsTheFourInputsBack) {
 }
 
 // A press on "    Φ1" reaches the load current at the very next step: the source takes the new
-// phase at the start of that step (at its own time after a settle).
+// phase for that step's end (at its own time after a settle).
 TEST_F(Caso06Programa, LoadPhaseEditReachesTheNextStep) {
   const double w = 2 * serie::kPi / serie::kT;
-  double tAnterior = 0;
   bool visto = false;
   Arnes::Opciones op;
   op.barridos = 2;
@@ -563,12 +598,9 @@ TEST_F(Caso06Programa, LoadPhaseEditReachesTheNextStep) {
       const auto i = [&](double ti, double fi) {
         return -10 * std::sin(w * ti - fi * serie::kPi / 180);
       };
-      const bool nueva = std::fabs(iac - i(tAnterior, 1)) < 1e-6 ||
-                         std::fabs(iac - i(DatosMotor::t, 1)) < 1e-6;
-      EXPECT_TRUE(nueva) << iac << " at t = " << DatosMotor::t;
-      EXPECT_GT(std::fabs(iac - i(tAnterior, 0)), 0.1);
+      EXPECT_NEAR(iac, i(DatosMotor::t, 1), 1e-6) << "at t = " << DatosMotor::t;
+      EXPECT_GT(std::fabs(iac - i(DatosMotor::t, 0)), 0.1);
     }
-    tAnterior = DatosMotor::t;
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
@@ -577,7 +609,7 @@ TEST_F(Caso06Programa, LoadPhaseEditReachesTheNextStep) {
 
 // A press on a notch angle reaches the switches at the very next step. Each press is released
 // while the wave runs between the old and the new angle, so the two laws differ there: at the
-// next call the legs stand as the new law has them at the step's start.
+// next call the legs stand as the new law has them at the step's end.
 TEST_F(Caso06Programa, AngleEditsReachTheSwitchesAtTheNextStep) {
   const struct {
     const char* que;
@@ -597,7 +629,6 @@ TEST_F(Caso06Programa, AngleEditsReachTheSwitchesAtTheNextStep) {
     Float* const angulo = variable[c.fila - 7];
     const double inicial = antes[c.fila - 7];
     bool pulsado = false, visto = false;
-    double tAnterior = 0;
     Arnes::Opciones op;
     op.cadaPaso = [&](const Arnes::Cuentas&) {
       const double grados = DatosMotor::t * 360 / serie::kT;
@@ -607,12 +638,11 @@ TEST_F(Caso06Programa, AngleEditsReachTheSwitchesAtTheNextStep) {
       }
       if (!visto && *angulo != inicial) {
         visto = true;
-        const double g = tAnterior * 360 / serie::kT;
+        const double g = grados;
         EXPECT_NE(serie::Onda(c.despues, g), serie::Onda(c.antes, g)) << "released at " << g;
         EXPECT_EQ(DatosMotor::L[1], serie::Onda(c.despues, g) > 0) << "leg A at " << g;
         EXPECT_EQ(DatosMotor::L[2], serie::Onda(c.despues, g) > 0) << "leg B at " << g;
       }
-      tAnterior = DatosMotor::t;
       return true;
     };
     ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);

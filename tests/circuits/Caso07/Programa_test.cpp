@@ -119,6 +119,13 @@ class Caso07Programa : public ProgramaTest {
     return q;
   }
 
+  // The model's edges of a period and the one at its end, which settles before the sweep ends.
+  static std::vector<double> FlancosDelBarrido(const std::vector<double>& q) {
+    std::vector<double> f = referencia::Flancos(q);
+    f.push_back(1);
+    return f;
+  }
+
   // Index of the last edge at or before t (s) in the model's edges of the period.
   static std::size_t FlancoPrevio(const std::vector<double>& flancos, double t) {
     std::size_t e = 0;
@@ -127,12 +134,13 @@ class Caso07Programa : public ProgramaTest {
     return e;
   }
 
-  // Each settle of the sweep follows one edge of the model's pattern by at most one step, and
-  // each edge of the period has its settle.
+  // Each settle of the sweep follows one edge of the model's pattern by at most the shortest
+  // step (1e-5 s / 1000; the two solves' edges differ by tens of nanoseconds), and each edge of
+  // the period has its settle.
   static void AsentamientosEnLosFlancos(const Barrido& b, const std::vector<double>& q) {
-    const std::vector<double> flancos = referencia::Flancos(q);
+    const std::vector<double> flancos = FlancosDelBarrido(q);
     std::vector<int> usos(flancos.size(), 0);
-    const double tarde = 1.1 * 1e-5 + 1e-7;  // s, a step grown from hMax0, and the shortest
+    const double tarde = 1e-5 / 1000 + 1e-7;  // s
     for (const referencia::Llamada& l : b.llamadas) {
       if (!l.asentado) continue;
       const std::size_t e = FlancoPrevio(flancos, l.t);
@@ -172,6 +180,17 @@ class Caso07Programa : public ProgramaTest {
     const std::vector<double> anilloV = referencia::Anillo(b.llamadas, vac);
     const std::vector<double> anilloI = referencia::Anillo(b.llamadas, idc);
     for (int s = 1; s <= referencia::kMuestras; ++s) {
+      if (referencia::EntreUnFlanco(b.llamadas, s)) {
+        // Between the call before an edge and its settle, a shortest step later, the blend
+        // hangs on the times' last digits: the sample lies between the two calls' values.
+        const std::pair<double, double> v = referencia::Extremos(b.llamadas, vac, s);
+        const std::pair<double, double> i = referencia::Extremos(b.llamadas, idc, s);
+        ASSERT_TRUE(MemVac->Elem(s) >= v.first - 1e-5 && MemVac->Elem(s) <= v.second + 1e-5)
+            << "MemVac slot " << s;
+        ASSERT_TRUE(MemIdc->Elem(s) >= i.first - 1e-5 && MemIdc->Elem(s) <= i.second + 1e-5)
+            << "MemIdc slot " << s;
+        continue;
+      }
       ASSERT_NEAR(MemVac->Elem(s), anilloV[s - 1], 1e-5) << "MemVac slot " << s;
       ASSERT_NEAR(MemIdc->Elem(s), anilloI[s - 1], 1e-5) << "MemIdc slot " << s;
     }
@@ -185,14 +204,14 @@ class Caso07Programa : public ProgramaTest {
     }
   }
 
-  // The waveform as simulated, integrated exactly over the sweep (between two calls every
-  // quantity keeps the value found at the later one), against the closed forms of the ideal
+  // The waveform as simulated, integrated exactly over the sweep (between two calls Vac keeps
+  // the value found at the later one), against the closed forms of the ideal
   // pattern: the fundamental of Vac is 200 (4/pi) u1 at the phase of -sin with no cosine part
   // (quarter-wave symmetry), and harmonics 3 .. 2n + 1 of an (n + 1)-angle pattern vanish; the
   // solve's tolerance allows 1 % of the fundamental on it and 1/h of that on harmonic h, the
-  // shunts' drops kCaidas. The engine sees an edge only at the first step that starts after it,
-  // so the simulated wave keeps the old level from the edge to the call before the settle; what
-  // that takes from each coefficient is given back first. The mean of Idc is the power of the
+  // shunts' drops kCaidas. The simulated wave takes the new level of an edge from the call
+  // before its settle, up to the shortest step before the edge; what that adds to each
+  // coefficient is taken back first. The mean of Idc is the power of the
   // simulated fundamental with the load current over the 200 V bus.
   static constexpr double kCaidas = 0.05;  // V, up to four 1 mOhm shunts carrying 10 A
   static void FormasCerradas(const Barrido& b, const Caso& k, const std::vector<double>& q) {
@@ -206,18 +225,19 @@ class Caso07Programa : public ProgramaTest {
         senos[h] += x * (std::cos(w * t0) - std::cos(w * t1)) / w * 2 / kT;
       }
     };
-    double media = 0;
+    double media = 0;  // by the trapezoid rule: Idc follows the load current between calls
     for (std::size_t j = 0; j < b.llamadas.size(); ++j) {
       const double t0 = j == 0 ? 0 : b.llamadas[j - 1].t;
       const double t1 = std::fmin(b.llamadas[j].t, kT);
       if (t1 <= t0) continue;
       sumar(b.medidas[j].vac, t0, t1);
-      media += b.medidas[j].idc * (t1 - t0) / kT;
+      const double antes = j == 0 ? b.medidas[0].idc : b.medidas[j - 1].idc;
+      media += (antes + b.medidas[j].idc) / 2 * (t1 - t0) / kT;
     }
     const double fi = k.fi * kPi / 180;
     EXPECT_NEAR(media, 5 * (-senos[1] * std::cos(fi) + cosenos[1] * std::sin(fi)) / 200, 0.01)
         << "mean of Idc";
-    const std::vector<double> flancos = referencia::Flancos(q);
+    const std::vector<double> flancos = FlancosDelBarrido(q);
     for (std::size_t j = 1; j < b.llamadas.size(); ++j) {
       if (!b.llamadas[j].asentado) continue;
       const double fase = flancos[FlancoPrevio(flancos, b.llamadas[j].t)];
@@ -231,11 +251,13 @@ class Caso07Programa : public ProgramaTest {
   }
 
   // Runs the program with the case's values put on the panel at the first step, and checks
-  // the second sweep, the first one made wholly with the pattern of those values.
+  // the third sweep, the first one made wholly with the pattern of those values: the second
+  // opens with the settle of the edge at the first period's end, made before the sweep end
+  // builds the new pattern.
   void ContraElModelo(const Caso& k) {
     Grabadora g;
     Arnes::Opciones op;
-    op.barridos = 2;
+    op.barridos = 3;
     g.Conectar(op);
     op.cadaPaso = [&](const Arnes::Cuentas& c) {
       if (c.pasos == 1) Modo = k.modo, Mmenos1 = k.mMenos1, u1 = k.u1, Fi1 = k.fi;
@@ -244,9 +266,9 @@ class Caso07Programa : public ProgramaTest {
     ASSERT_EQ(Arnes::Ejecutar(&ArranqueYPrograma, op).codigo, Arnes::kDetenido);
     EXPECT_EQ(ModoPatron, k.modo);
     const std::vector<double> q = PatronDelModelo(k);
-    AsentamientosEnLosFlancos(g[1], q);
-    NodosYMemoriasDelModelo(g[1], k, q);
-    FormasCerradas(g[1], k, q);
+    AsentamientosEnLosFlancos(g[2], q);
+    NodosYMemoriasDelModelo(g[2], k, q);
+    FormasCerradas(g[2], k, q);
   }
 };
 
@@ -323,22 +345,17 @@ TEST_F(Caso07Programa, PatternEditsActAtTheSweepEnd) {
 }
 
 // "    Φ1" stepped three times at the start: every step's load current is that of the phase in
-// force when the step began, read at its start time (a settle's at its own time).
+// force when the step was made, read at its end time (a settle's at its own time).
 TEST_F(Caso07Programa, PhaseEditsActAtTheNextStep) {
   Mas(6), Mas(6), Mas(6);
-  double tAnt = 0;
   long cambios = 0;
   double fiAnt = 0;
-  long asentamientos = 0;
   Arnes::Opciones op;
-  op.cadaPaso = [&](const Arnes::Cuentas& c) {
-    const bool asentado = c.asentamientos > asentamientos;
-    asentamientos = c.asentamientos;
+  op.cadaPaso = [&](const Arnes::Cuentas&) {
     const double t = DatosMotor::t;
-    EXPECT_NEAR(Medir().iac, referencia::Iac(Fi1, asentado ? t : tAnt), 1e-6) << "at " << t;
+    EXPECT_NEAR(Medir().iac, referencia::Iac(Fi1, t), 1e-6) << "at " << t;
     cambios += Fi1 != fiAnt;
     fiAnt = Fi1;
-    tAnt = t;
     return !::testing::Test::HasFailure();
   };
   ASSERT_EQ(Arnes::Ejecutar(&ArranqueYPrograma, op).codigo, Arnes::kDetenido);
@@ -356,17 +373,20 @@ double AnchoMinimoDeFlancos(const std::vector<double>& q) {
 }
 
 // At every sweep end the step ceiling is a third of the new pattern's narrowest interval, in
-// seconds; the settle that the edge at the start of the next sweep brings puts the sweep's
-// 10 us back (these patterns' intervals are all wider than 30 us). The main body's ceiling is
-// gone by the first settle.
+// seconds, and it holds until the next settle, which the first edge of the next sweep brings
+// (the edge at the period's end settled before the sweep end) and which puts the sweep's 10 us
+// back (these patterns' intervals are all wider than 30 us). The main body's ceiling is gone by
+// the first settle.
 TEST_F(Caso07Programa, StepCeilingIsAThirdOfTheNarrowestInterval) {
   long fin = -1;
   int vistos = 0;
+  double techo = -1;  // s, the ceiling set at the last sweep end, until the next settle
   Arnes::Opciones op;
   op.barridos = 4;
   op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
     const double w = AnchoMinimoDeFlancos(AngulosDelPatron()) * 0.02;
     EXPECT_NEAR(DatosMotor::hMax, w / 3, 1e-15) << "sweep " << c.barridos;
+    techo = DatosMotor::hMax;
     fin = c.pasos;
     if (c.barridos == 1) Menos(8), Menos(8);  // 8 harmonics: other angles, another width
     if (c.barridos == 2) Mas(9);
@@ -374,16 +394,24 @@ TEST_F(Caso07Programa, StepCeilingIsAThirdOfTheNarrowestInterval) {
   };
   long asentamientos = 0;
   op.cadaPaso = [&](const Arnes::Cuentas& c) {
-    if (c.pasos == 1 || c.pasos == fin + 1) {
-      EXPECT_EQ(c.asentamientos, asentamientos + 1) << "call " << c.pasos << " follows a settle";
-      EXPECT_EQ(DatosMotor::hMax, 1e-5) << "call " << c.pasos;
-      ++vistos;
+    const bool asentado = c.asentamientos > asentamientos;
+    if (c.pasos == 1) {
+      EXPECT_TRUE(asentado) << "the first call follows a settle";
+      EXPECT_EQ(DatosMotor::hMax, 1e-5);
+    } else if (techo > 0 && c.pasos > fin) {
+      if (asentado) {
+        EXPECT_EQ(DatosMotor::hMax, 1e-5) << "call " << c.pasos;
+        techo = -1;
+        ++vistos;
+      } else {
+        EXPECT_EQ(DatosMotor::hMax, techo) << "call " << c.pasos;
+      }
     }
     asentamientos = c.asentamientos;
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(&ArranqueYPrograma, op).codigo, Arnes::kDetenido);
-  EXPECT_EQ(vistos, 4);
+  EXPECT_EQ(vistos, 3);
   EXPECT_EQ(Patron->n, 9);
   EXPECT_EQ(ModoPatron, 3);
 }
@@ -391,8 +419,9 @@ TEST_F(Caso07Programa, StepCeilingIsAThirdOfTheNarrowestInterval) {
 // Regression: at MODO 1, M-1 18, u1 0.1 the pattern's narrowest interval (9.95 us) is shorter
 // than the sweep's step (10 us). Had every settle put the ceiling back to that step, an
 // interval lying between two step starts would be stepped over and its pulse lost (one sweep in
-// forty). Sweep after sweep each edge of the period brings its settle, and the ceiling a settle
-// sets stays within a third of the narrowest interval.
+// forty). Sweep after sweep each edge of the period brings its settle (the one at the period's
+// end settles at the end of its sweep), and the ceiling a settle sets stays within a third of
+// the narrowest interval.
 TEST_F(Caso07Programa, NarrowestIntervalIsNeverSteppedOver) {
   const Caso k{1, 18, 0.1, 0};
   double techo = 1;  // s, a third of the narrowest interval of the pattern in force
@@ -409,7 +438,7 @@ TEST_F(Caso07Programa, NarrowestIntervalIsNeverSteppedOver) {
     return !::testing::Test::HasFailure();
   };
   op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
-    if (c.barridos >= 2) {
+    if (c.barridos >= 3) {  // the second sweep starts with a settle into the new pattern
       EXPECT_EQ(static_cast<std::size_t>(c.asentamientos - alFin), flancos)
           << "settles of sweep " << c.barridos;
     }
@@ -577,8 +606,8 @@ std::vector<double> Amplitudes(const TMemoria& m, bool porUnidad) {
 // 3 per unit of the fundamental, each y range holding the amplitudes of its memory's samples and
 // no more than twice their spread (the 1-2-5 rounding moves each end outwards by less than a
 // step). In the per-unit spectrum of Vac the fundamental's point stands at 1.0, the eliminated
-// harmonics 3..21 lie along the floor and the 23rd stands as high as the fundamental; the trace
-// windows restart.
+// harmonics 3..21 lie along the floor and the 23rd stands about as high as the fundamental (as
+// the DFT of the ideal wave on the grid has it); the trace windows restart.
 TEST_F(Caso07Programa, SpectraAreDrawnAtTheSweepEnd) {
   ASSERT_EQ(Arnes::Ejecutar(&ArranqueYPrograma).codigo, Arnes::kDetenido);
   EXPECT_GT(PixelesDeTrazo(268, 22, 481, 220), 200) << "spectrum of Idc";
@@ -602,7 +631,25 @@ TEST_F(Caso07Programa, SpectraAreDrawnAtTheSweepEnd) {
   const int alto1 = Altura(x(1) - 1, x(1) + 1), alto23 = Altura(x(23) - 1, x(23) + 1);
   EXPECT_NEAR(alto1, 459 - filaUno, 1) << "the fundamental at 1.0";
   EXPECT_GT(alto1, 60);
-  EXPECT_NEAR(alto23, alto1, 0.1 * alto1);
+  // The 23rd against the fundamental as the 512-point DFT of the ideal wave gives it, the
+  // samples at 0 and half the period (edges on the grid) at either level or between.
+  double menor23 = INFINITY, mayor23 = 0;
+  const std::vector<double> q = AngulosDelPatron();
+  for (int c = 0; c < 25; ++c) {
+    std::vector<double> x;
+    for (int k = 1; k <= referencia::kMuestras; ++k) {
+      const double tau = k * 0.02 / referencia::kMuestras;
+      const double s = k == 256 ? c % 5 / 4.0 : k == 512 ? c / 5 / 4.0 : 0;
+      x.push_back((1 - s) * referencia::Vac(ModoPatron, q, tau - 1e-9) +
+                  s * referencia::Vac(ModoPatron, q, tau + 1e-9));
+    }
+    const double r = std::sqrt(referencia::Potencia(x, 23) / referencia::Potencia(x, 1));
+    menor23 = std::fmin(menor23, r);
+    mayor23 = std::fmax(mayor23, r);
+  }
+  EXPECT_GE(alto23, menor23 * alto1 - 2);
+  EXPECT_LE(alto23, mayor23 * alto1 + 2);
+  EXPECT_GT(mayor23, 0.9) << "as high as the fundamental";
   EXPECT_LT(Altura(x(4), x(20)), 0.1 * alto1) << "harmonics 3..21";
   EXPECT_EQ(Ventanas::NDivX, 10);
   EXPECT_EQ(Ventanas::NDivY, 10);

@@ -221,9 +221,9 @@ struct Llamada {
 
 // Ideal switches replayed over the engine's calls: the legs keep the state found at the last
 // settle, taken from the laws a tenth of a microsecond after it (a settle follows its edge and
-// the two solves' edges differ by tens of nanoseconds); the load current of a step is that
-// of the step's start, when the engine reads its inputs (after a settle, the settle's time).
-// A call before the first settle has no known state (NaN).
+// the two solves' edges differ by tens of nanoseconds); the load current is that of the call's
+// own time, the step's end, for which the engine sets the inputs of the node voltages (after a
+// settle, the settle's time). A call before the first settle has no known state (NaN).
 struct Valores {
   double vac, idc, ia1, ib1, iac;
 };
@@ -239,7 +239,7 @@ inline std::vector<Valores> Reproducir(int modo, const std::vector<double>& q, d
       std::tie(a, b) = Piernas(modo, q, l.t + kTrasFlanco);
       conocido = true;
     }
-    const double i = Iac(fi, l.asentado || j == 0 ? l.t : llamadas[j - 1].t);
+    const double i = Iac(fi, l.t);
     const double d = (a ? 1 : 0) - (b ? 1 : 0);
     if (!conocido) {
       v.push_back({NAN, NAN, NAN, NAN, NAN});
@@ -272,6 +272,28 @@ inline std::vector<double> Anillo(const std::vector<Llamada>& llamadas,
     r.push_back(x[j - 1] + (x[j] - x[j - 1]) * (tau - t0) / (t1 - t0));
   }
   return r;
+}
+
+// The calls around the sample of ring slot k: the last before its time and the first at or
+// after it (indices into the calls; the second is the calls' count when there is none).
+inline std::pair<std::size_t, std::size_t> Vecinas(const std::vector<Llamada>& llamadas, int k) {
+  const double tau = TiempoDeRanura(k);
+  std::size_t j = 1;
+  while (j < llamadas.size() && llamadas[j].t < tau) ++j;
+  return {j - 1, j};
+}
+
+// Whether the sample of ring slot k lies between the call before an edge and the edge's settle.
+inline bool EntreUnFlanco(const std::vector<Llamada>& llamadas, int k) {
+  const auto [a, b] = Vecinas(llamadas, k);
+  return b < llamadas.size() && llamadas[b].asentado && llamadas[b].t - llamadas[a].t < 1e-7;
+}
+
+// The lower and the higher of x at the two calls around the sample of ring slot k.
+inline std::pair<double, double> Extremos(const std::vector<Llamada>& llamadas,
+                                          const std::vector<double>& x, int k) {
+  const auto [a, b] = Vecinas(llamadas, k);
+  return {std::fmin(x[a], x[b]), std::fmax(x[a], x[b])};
 }
 
 }  // namespace referencia

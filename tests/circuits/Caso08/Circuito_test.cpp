@@ -62,9 +62,10 @@ TEST_F(Caso08Red, NodeVoltagesAndShuntCurrentsAreThoseOfTheStarOfIdealLegs) {
   }
 }
 
-// Over two periods leg a changes at T/2, T and 3T/2, leg b at T/3, 5T/6, 4T/3 and 11T/6, leg c at
-// T/6, 2T/3, 7T/6 and 5T/3; at t = 0 legs a and c are on and b is off. With no states the step
-// is hMax0 = 0.04/1000 itself, so each change lands less than 40 us after the law's edge.
+// Over two periods leg a changes at T/2, T, 3T/2 and 2T (the sweep's end, found by its last
+// step), leg b at T/3, 5T/6, 4T/3 and 11T/6, leg c at T/6, 2T/3, 7T/6 and 5T/3; at t = 0 legs a
+// and c are on and b is off. With no states the step is hMax0 = 0.04/1000 itself, and each
+// change lands within the shortest step (40 ns) after the law's edge.
 TEST_F(Caso08Red, LegsConductHalfAPeriodOneThirdOfAPeriodApart) {
   motor2::run();
   const std::vector<estrella::Paso>& p = registro.Pasos();
@@ -72,7 +73,7 @@ TEST_F(Caso08Red, LegsConductHalfAPeriodOneThirdOfAPeriodApart) {
   EXPECT_TRUE(p.front().a);
   EXPECT_FALSE(p.front().b);
   EXPECT_TRUE(p.front().c);
-  EXPECT_EQ(estrella::Cambios(registro, 0), 3);
+  EXPECT_EQ(estrella::Cambios(registro, 0), 4);
   EXPECT_EQ(estrella::Cambios(registro, 1), 4);
   EXPECT_EQ(estrella::Cambios(registro, 2), 4);
   EXPECT_EQ(estrella::FueraDeLaLey(registro, &Ley180), 0);
@@ -81,14 +82,14 @@ TEST_F(Caso08Red, LegsConductHalfAPeriodOneThirdOfAPeriodApart) {
     const int arriba = s.a + s.b + s.c;
     ASSERT_TRUE(arriba == 1 || arriba == 2) << "t = " << s.t;
   }
-  // Every edge within one step after the law's.
+  // Every edge within the shortest step after the law's.
   for (std::size_t k = 1; k < p.size(); ++k) {
     const bool antes[3] = {p[k - 1].a, p[k - 1].b, p[k - 1].c};
     const bool ahora[3] = {p[k].a, p[k].b, p[k].c};
     for (int j = 0; j < 3; ++j) {
       if (antes[j] == ahora[j]) continue;
       EXPECT_EQ(Ley180(j, p[k].t), ahora[j]) << "leg " << j << " at " << p[k].t;
-      EXPECT_EQ(Ley180(j, p[k].t - 4.1e-5), antes[j]) << "leg " << j << " at " << p[k].t;
+      EXPECT_EQ(Ley180(j, p[k].t - 4.1e-8), antes[j]) << "leg " << j << " at " << p[k].t;
     }
   }
 }

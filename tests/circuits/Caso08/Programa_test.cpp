@@ -49,10 +49,9 @@ class Caso08Programa : public EstrellaR3Test {
 
 // The first sweep's spectra are those of its second period. Each read-out is the DFT written in
 // the test of the star of ideal legs sampled on the memories' grid, the legs' states those that
-// the run took and that follow the law to within one step (0.05 V for the shunts' drops, which
-// reach 0.03 V at 1 ohm); and
-// within 0.4 % of the waveforms' own fundamentals, from which the edges landing up to one step
-// late and the 512-point grid keep them. Balanced, the phase voltage's fundamental is the leg's,
+// the run took and that follow the law to within the shortest step, the samples on edges at
+// either level or between (0.05 V for the shunts' drops, which reach 0.03 V at 1 ohm); and
+// within 0.4 % of the waveforms' own fundamentals, from which the 512-point grid keeps them. Balanced, the phase voltage's fundamental is the leg's,
 // the line voltage's is sqrt(3) times it and the star point has none.
 TEST_F(Caso08Programa, FirstSweepReadOutsFollowTheStarOfIdealLegs) {
   for (double r3 : {20.0, 1.0, 200.0}) {
@@ -66,18 +65,23 @@ TEST_F(Caso08Programa, FirstSweepReadOutsFollowTheStarOfIdealLegs) {
       registro.Anotar(c.barridos);
       return true;
     };
-    op.alTerminarBarrido = [&](const Arnes::Cuentas&) {
+    op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
       tAlFin = DatosMotor::t;
+      registro.Anotar(c.barridos);  // the call that ends the run: the harness stops before its step callback
       return true;
     };
     ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
     EXPECT_EQ(estrella::FueraDeLaLey(registro, &Ley180), 0);
-    const estrella::Espectros e = estrella::EspectrosDe(registro.Periodo(0.04, r3));
-    EXPECT_NEAR(Vef1V6, std::sqrt(e.v6[1]), 0.05);
-    EXPECT_NEAR(Vef1V6V7, std::sqrt(e.v6v7[1]), 0.05);
-    EXPECT_NEAR(Vef1V6V9, std::sqrt(e.v6v9[1]), 0.05);
+    const estrella::Registro::Muestras periodo = registro.PeriodoEnBordes(0.04, r3);
+    estrella::VerLecturasDelRegistro(periodo, Vef1V6, Vef1V6V7, Vef1V6V9, nullptr);
     for (int h = 0; h <= 10; ++h) {
-      EXPECT_NEAR(std::sqrt(MemV9->PotenciaArmonica(h)), std::sqrt(e.v9[h]), 0.05) << h;
+      const std::pair<double, double> r =
+          estrella::RangoDe(periodo, &estrella::Tensiones::v9, [h](const std::vector<double>& x) {
+            return std::sqrt(h == 0 ? referencia::Potencias(x)[0] : estrella::Potencia(x, h));
+          });
+      const double v = std::sqrt(MemV9->PotenciaArmonica(h));
+      EXPECT_TRUE(v >= r.first - 0.05 && v <= r.second + 0.05)
+          << h << ": " << v << " not in " << r.first << ".." << r.second;
     }
     const std::vector<estrella::Tensiones> fino = estrella::PeriodoFino(&Ley180, r3, kT);
     const auto vef1 = [&](double estrella::Tensiones::*q) {

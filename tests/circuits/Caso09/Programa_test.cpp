@@ -38,14 +38,10 @@ class Caso09Programa : public EstrellaR3Test {
   static constexpr EntradaR3 kR3{&Programa, &R3, 7, 560, 310};
 
   // The read-outs of one period of the star of the legs the run took, by the DFT written in the
-  // test; the shunts' drops leave 0.05 V.
+  // test, a sample on an edge at either level or between; the shunts' drops leave 0.05 V.
   static void ComoElRegistro(const estrella::Registro& registro, double fin, double r3) {
-    const std::vector<estrella::Tensiones> periodo = registro.Periodo(fin, r3);
-    const estrella::Espectros e = estrella::EspectrosDe(periodo);
-    EXPECT_NEAR(Vef1V6, std::sqrt(e.v6[1]), 0.05);
-    EXPECT_NEAR(Vef1V6V7, std::sqrt(e.v6v7[1]), 0.05);
-    EXPECT_NEAR(Vef1V6V9, std::sqrt(e.v6v9[1]), 0.05);
-    EXPECT_NEAR(DstV6V7, referencia::LecturasDe(e.v6v7).dst, 1e-4);
+    estrella::VerLecturasDelRegistro(registro.PeriodoEnBordes(fin, r3), Vef1V6, Vef1V6V7,
+                                     Vef1V6V9, &DstV6V7);
   }
 
   static void Razonables(long barrido) {
@@ -89,8 +85,9 @@ TEST_F(Caso09Programa, FirstSweepReadOutsFollowTheStarOfIdealLegs) {
     registro.Anotar(c.barridos);
     return true;
   };
-  op.alTerminarBarrido = [&](const Arnes::Cuentas&) {
+  op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
     tAlFin = DatosMotor::t;
+    registro.Anotar(c.barridos);  // the call that ends the run: the harness stops before its step callback
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
@@ -126,6 +123,10 @@ TEST_F(Caso09Programa, SecondSweepFollowsTheStarForOtherInputs) {
     op.cadaPaso = [&](const Arnes::Cuentas& c) {
       if (c.pasos == 1) IndMod = k.m, FrecPul = k.n, R3 = k.r3;
       registro.Anotar(c.barridos);
+      return true;
+    };
+    op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
+      if (c.barridos == op.barridos) registro.Anotar(c.barridos);  // the run's last call
       return true;
     };
     ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);

@@ -17,11 +17,6 @@ namespace {
 
 using namespace DatosMotor;
 
-// s, the first step: the law is read at the start of a step, and at t = 0 the reference equals
-// the carrier, so the leg stays on the positive rail for the whole first step (hMax0 of the
-// set-up, 0.02/2000, halved by the step bound).
-constexpr double kPrimerPaso = 0.02 / 2000 / 2;
-
 struct Punto {
   double t, v4, v7, isal;
 };
@@ -63,9 +58,7 @@ class Caso10Red : public MotorTest {
     divisorPortadora = divisor;
     motor2::run();
     const std::vector<double> tiempos = referencia::Rejilla(512);
-    referencia::Parametros p;
-    p.arranque = kPrimerPaso;
-    const referencia::Muestras ref = referencia::Simular(p, tiempos);
+    const referencia::Muestras ref = referencia::Simular(referencia::Parametros{}, tiempos);
     Errores e{0, 0, 0};
     for (std::size_t k = 0; k < tiempos.size(); ++k) {
       e.v = std::fmax(e.v, std::fabs(En(tiempos[k], &Punto::v7) - ref.vCarga[k]));
@@ -75,6 +68,19 @@ class Caso10Red : public MotorTest {
     return e;
   }
 
+  // The power of the fundamental of the recorded load voltage, and of the model's, on the
+  // memories' grid (the ring's order, slot 1 the sample at 0.02 s).
+  double P1DeLaCarga() const {
+    std::vector<double> x;
+    for (double ti : referencia::Rejilla(512)) x.push_back(En(ti, &Punto::v7));
+    return referencia::Potencias(referencia::Anillo(x, 512))[1];
+  }
+  static double P1DelModelo() {
+    const std::vector<double> v =
+        referencia::Simular(referencia::Parametros{}, referencia::Rejilla(512)).vCarga;
+    return referencia::Potencias(referencia::Anillo(v, 512))[1];
+  }
+
   std::vector<Punto> puntos;
   double hMayor = 0;
   double divisorPortadora = 200;
@@ -82,25 +88,31 @@ class Caso10Red : public MotorTest {
 
 // The load voltage and the output current of the first sweep from rest follow the model with
 // errors of the order of Euler's, which shrink with the step as a first-order method's should.
-// The whole search range of the step bound is stable here, so the step is half of hMax0. The
-// model holds the leg up for the first step as the engine does: that impulse of 0.5 mVs rings
-// in the lightly damped filter with some 0.3 V.
+// The whole search range of the step bound is stable here, so the step is half of hMax0. At
+// t = 0 the reference equals the carrier and the leg leaves the positive rail at once: the
+// engine switches it within the shortest step, as the model does at the law's instant.
 TEST_F(Caso10Red, FirstSweepFollowsTheSeparateModelAndConvergesWithTheStep) {
   const Errores e = ContraElModelo(200);
-  EXPECT_DOUBLE_EQ(puntos[1].t, kPrimerPaso);
+  EXPECT_LE(puntos[1].t, 0.02 / 2000 / 2 / 1000);
   EXPECT_DOUBLE_EQ(hMayor, 0.02 / 9 / 200 / 2);
   EXPECT_GT(puntos.back().t, 0.02);
   EXPECT_GT(e.pico, 50);
   EXPECT_LT(e.v, 1.0) << "Vcarga against the separate model";
   EXPECT_LT(e.i, 1.0) << "Isalida against the separate model";
+  const double p1 = P1DeLaCarga(), p1Modelo = P1DelModelo();
   const Errores fino = ContraElModelo(2000);
+  const double p1Fino = P1DeLaCarga();
   EXPECT_LT(fino.v, e.v / 5);
   EXPECT_LT(fino.i, e.i / 5);
+  // The power of the load voltage's fundamental on the memories' grid: Euler's error at the
+  // program's step (0.6 %) falls with the step as a first-order method's should.
+  EXPECT_NEAR(p1, p1Modelo, 0.007 * p1Modelo);
+  EXPECT_LT(std::fabs(p1Fino - p1Modelo), std::fabs(p1 - p1Modelo) / 5);
 }
 
 // At every plotted point the leg output sits on a rail (the positive one behind the DC-side
-// shunt, the negative one directly) and on the rail of the law, but for the points within one
-// step after a crossing; for the middle and both limits of the index and the carrier.
+// shunt, the negative one directly) and on the rail of the law, but for the points within the
+// shortest step after a crossing; for the middle and both limits of the index and the carrier.
 TEST_F(Caso10Red, LegSitsOnTheRailOfTheLaw) {
   const struct {
     double m;
@@ -126,7 +138,7 @@ TEST_F(Caso10Red, LegSitsOnTheRailOfTheLaw) {
       const bool on = q.v4 > 0;
       arriba += on;
       ASSERT_NEAR(q.v4, on ? 100 - 0.001 * q.isal : -100, 1e-9) << "t " << q.t;
-      ASSERT_TRUE(referencia::SigueLaLey(p, cruces, q.t, on, hMayor))
+      ASSERT_TRUE(referencia::SigueLaLey(p, cruces, q.t, on, hMayor / 1000))
           << "m " << c.m << " N " << c.n << " t " << q.t;
     }
     EXPECT_GT(arriba, 10);

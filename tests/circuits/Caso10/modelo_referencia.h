@@ -19,7 +19,6 @@ struct Parametros {
   double R = 10, X = 1, Y = 1;  // ohm, ohm, S
   double m = 0.6;               // modulation index
   int N = 9;                    // carrier periods per 50 Hz period
-  double arranque = 0;          // s, the leg held at the positive rail until then
   double Cs() const { return 1 / (kW * X); }
   double Ls() const { return X / kW; }
   double Cp() const { return Y / kW; }
@@ -28,7 +27,7 @@ struct Parametros {
 
 // The leg is at the positive rail while the reference is not below the carrier.
 inline bool Arriba(const Parametros& p, double t) {
-  return t < p.arranque || p.m * std::sin(kW * t) >= Triangulo(t * p.N / kT);
+  return p.m * std::sin(kW * t) >= Triangulo(t * p.N / kT);
 }
 
 // The instants in (0, hasta] at which the leg changes rail, each to 1e-13 s.
@@ -50,11 +49,11 @@ inline std::vector<double> Cruces(const Parametros& p, double hasta = kT) {
 }
 
 // True when the leg at t is on the rail of the law, or a crossing lies within 'tarde' before t
-// (a switch follows its law up to one step late). Without the start-up hold the law repeats
-// every 0.02 s, so t past the sweep is read in the sweep.
+// (a switch follows its law within the shortest step). The law repeats every 0.02 s, so t past
+// the sweep is read in the sweep.
 inline bool SigueLaLey(const Parametros& p, const std::vector<double>& cruces, double t,
                        bool arriba, double tarde) {
-  if (p.arranque == 0 && t >= kT) t = std::fmod(t, kT);
+  if (t >= kT) t = std::fmod(t, kT);
   if (arriba == Arriba(p, t)) return true;
   for (double c : cruces)
     if (c >= t - tarde - 1e-12 && c <= t + 1e-12) return true;

@@ -70,10 +70,10 @@ class Caso11Programa : public ProgramaTest {
 
 // The first sweep starts from rest, so its read-outs hold the start-up transient. They follow the
 // separate model sampled on the memories' grid (slot 1 holds the sample at 0.02 s, which took the
-// place of the one at 0) and put through the DFT written in the model. Euler's error and switching
-// instants that land up to one step late (the law is read at the start of each step) leave U3/U1
-// 0.003 and P1 0.06 % off the model at this step; the engine-level test shows that error in the
-// waveform itself shrinking tenfold at a tenth of the step.
+// place of the one at 0) and put through the DFT written in the model. Euler's error keeps the
+// read-outs within 0.005 of the model at this step (the switching instants are the law's); the
+// engine-level test shows that error in the waveform itself shrinking tenfold at a tenth of the
+// step.
 TEST_F(Caso11Programa, FirstSweepReadOutsFollowTheSeparateModel) {
   ASSERT_EQ(Arnes::Ejecutar(&Programa).codigo, Arnes::kDetenido);
   std::vector<double> tiempos;

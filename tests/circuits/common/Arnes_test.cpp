@@ -45,7 +45,9 @@ void Cargar() {
 
 void Conmutar() { Llaves::Llave(1, 2, 0, Cerrada()); }
 
-void EnCadaPaso(Float) { ++tiempos; }
+// Called at a trial step's start (at the engine's t) and, for a step of some length, again for
+// its end: the first call counts the trial.
+void EnCadaPaso(Float tt) { tiempos += tt == t; }
 
 void Preparar() {
   NNodos = 3;

@@ -13,11 +13,12 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "circuits/Caso11/modelo_referencia.h"
+#include "circuits/common/rango_bordes.h"
 #include "circuits/common/programa_fixture.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
@@ -139,28 +140,52 @@ class Registro {
 
   // The period of samples that ends at the last grid time not after tFin: grid time k T/512
   // takes the star of the recorded states on the line between the steps around it, as a memory
-  // resamples the points it is fed (a switching settles within a thousandth of a step, so a grid
-  // time seldom falls inside one).
-  std::vector<Tensiones> Periodo(double tFin, double r3) const {
+  // resamples the points it is fed. A switching settles within a thousandth of a step of the
+  // call before it, and a grid time that lies on that bracket (within 1e-12 s: the memory's grid
+  // times carry their own rounding) may hold either level or a blend: despues gives the level
+  // after it there, antes the level before (both the resampled value elsewhere).
+  struct Muestras {
+    std::vector<Tensiones> antes, despues;
+  };
+  Muestras PeriodoEnBordes(double tFin, double r3) const {
     const long ultimo = static_cast<long>(std::floor(tFin / (kT / kMuestras) + 1e-9));
-    std::vector<Tensiones> m;
+    Muestras m;
     std::size_t j = 0;
     for (long k = ultimo - kMuestras + 1; k <= ultimo; ++k) {
       const double g = k * (kT / kMuestras);
       while (j + 1 < pasos_.size() && pasos_[j].t < g) ++j;
+      const Paso* borde = nullptr;  // the later call of an edge's bracket that g lies on
+      for (std::size_t i = j > 1 ? j - 1 : 1; i <= j + 1 && i < pasos_.size(); ++i) {
+        const Paso &a = pasos_[i - 1], &b = pasos_[i];
+        const bool cambia = a.a != b.a || a.b != b.b || a.c != b.c;
+        if (cambia && b.t - a.t < 1e-7 && g >= a.t - 1e-12 && g <= b.t + 1e-12) borde = &b;
+      }
+      if (borde != nullptr) {
+        const Paso& a = *(borde - 1);
+        m.antes.push_back(DeLasPiernas(a.a, a.b, a.c, r3));
+        m.despues.push_back(DeLasPiernas(borde->a, borde->b, borde->c, r3));
+        continue;
+      }
       const Paso& b = pasos_[j];
       const Tensiones vb = DeLasPiernas(b.a, b.b, b.c, r3);
       if (j == 0 || !(b.t > g)) {
-        m.push_back(vb);
+        m.antes.push_back(vb);
+        m.despues.push_back(vb);
         continue;
       }
       const Paso& a = pasos_[j - 1];
       const Tensiones va = DeLasPiernas(a.a, a.b, a.c, r3);
       const double f = (g - a.t) / (b.t - a.t);
-      m.push_back({va.v6 + f * (vb.v6 - va.v6), va.v6v7 + f * (vb.v6v7 - va.v6v7),
-                   va.v6v9 + f * (vb.v6v9 - va.v6v9), va.v9 + f * (vb.v9 - va.v9)});
+      const Tensiones v{va.v6 + f * (vb.v6 - va.v6), va.v6v7 + f * (vb.v6v7 - va.v6v7),
+                        va.v6v9 + f * (vb.v6v9 - va.v6v9), va.v9 + f * (vb.v9 - va.v9)};
+      m.antes.push_back(v);
+      m.despues.push_back(v);
     }
     return m;
+  }
+  // The same with the samples on edges at the level after them.
+  std::vector<Tensiones> Periodo(double tFin, double r3) const {
+    return PeriodoEnBordes(tFin, r3).despues;
   }
 
  private:
@@ -180,10 +205,13 @@ inline Espectros EspectrosDe(const std::vector<Tensiones>& periodo) {
           referencia::Potencias(Serie(periodo, &Tensiones::v9))};
 }
 
-// A leg law as the state it gives at a time; a step may be read at its start, so a recorded
-// state is the law's at the call or one step earlier.
+// A leg law as the state it gives at a time; the laws of a step are read at its end, and a
+// switching settles within the shortest step (a thousandth of the largest) after its crossing,
+// so a recorded state is the law's at the call or that much earlier (or, by the two laws'
+// rounding, at the crossing itself).
 inline bool SigueLaLey(const Paso& p, bool estado, const Ley& ley, int pierna) {
-  return estado == ley(pierna, p.t) || estado == ley(pierna, p.t - p.hMax * (1 + 1e-9));
+  return estado == ley(pierna, p.t) || estado == ley(pierna, p.t - p.hMax / 1000 - 1e-12) ||
+         estado == ley(pierna, p.t + 1e-12);
 }
 
 // Recorded steps whose legs do not follow the law, with the first of them in *primero.
@@ -207,6 +235,55 @@ inline long Cambios(const Registro& r, int pierna) {
     n += antes[pierna] != ahora[pierna];
   }
   return n;
+}
+
+// The lowest and highest of medida over the period, each sample on an edge at the level before
+// it, after it, or between (steps of 1/8).
+inline std::pair<double, double> RangoDe(const Registro::Muestras& m, double Tensiones::*q,
+                                         const std::function<double(const std::vector<double>&)>& medida) {
+  const std::vector<double> antes = Serie(m.antes, q), despues = Serie(m.despues, q);
+  std::vector<std::size_t> bordes;
+  for (std::size_t k = 0; k < antes.size(); ++k)
+    if (antes[k] != despues[k]) bordes.push_back(k);
+  EXPECT_LE(bordes.size(), 4u) << "grid samples on edges";
+  long combinaciones = 1;
+  for (std::size_t i = 0; i < bordes.size(); ++i) combinaciones *= 9;
+  std::pair<double, double> r{INFINITY, -INFINITY};
+  std::vector<double> x = antes;
+  for (long c = 0; c < combinaciones; ++c) {
+    long resto = c;
+    for (const std::size_t k : bordes) {
+      const double s = static_cast<double>(resto % 9) / 8;
+      resto /= 9;
+      x[k] = (1 - s) * antes[k] + s * despues[k];
+    }
+    const double v = medida(x);
+    r.first = std::fmin(r.first, v);
+    r.second = std::fmax(r.second, v);
+  }
+  return r;
+}
+
+// The read-outs against the period of the registered legs: each fundamental's rms value within
+// 0.05 V (the shunts' drops) of what the samples on edges allow, the distortion of the line
+// voltage (when given) within 1e-4.
+inline void VerLecturasDelRegistro(const Registro::Muestras& m, double v6, double v6v7,
+                                   double v6v9, const double* dst) {
+  const auto rango = [&](double Tensiones::*q) {
+    return referencia::RangoDeLecturas(Serie(m.antes, q), Serie(m.despues, q));
+  };
+  const auto vef1 = [](double v, const referencia::RangoLecturas& r, const char* que) {
+    EXPECT_TRUE(v >= std::sqrt(r.min.p1) - 0.05 && v <= std::sqrt(r.max.p1) + 0.05)
+        << que << " " << v << " not in " << std::sqrt(r.min.p1) << ".." << std::sqrt(r.max.p1);
+  };
+  vef1(v6, rango(&Tensiones::v6), "V[6]");
+  vef1(v6v9, rango(&Tensiones::v6v9), "V[6]-V[9]");
+  const referencia::RangoLecturas linea = rango(&Tensiones::v6v7);
+  vef1(v6v7, linea, "V[6]-V[7]");
+  if (dst != nullptr) {
+    EXPECT_TRUE(*dst >= linea.min.dst - 1e-4 && *dst <= linea.max.dst + 1e-4)
+        << "Dst " << *dst << " not in " << linea.min.dst << ".." << linea.max.dst;
+  }
 }
 
 // KCL at the star point from the node voltages of the legs, against the network's value.

@@ -44,10 +44,9 @@ struct Ajuste {
 };
 
 // s, the latest a leg can switch after its crossing when the longest step bound was hMayor:
-// the law is read at each step's start time, so a crossing is first seen by the step that
-// starts after it; that step halves down to the shortest step (hMax over 1000 or 2000) and the
-// leg switches at its end.
-inline double Tarde(double hMayor) { return hMayor * (1 + 1e-3) + 1e-12; }
+// the laws of a trial step read its end, so the halving brackets the crossing and the leg
+// switches at the end of a step no longer than the shortest (hMax over 1000 or 2000).
+inline double Tarde(double hMayor) { return hMayor / 1000 + 1e-12; }
 
 inline modelo::Parametros ParametrosDe(const ProgramaBajoPrueba& p, double m, int n, double fi1) {
   modelo::Parametros q;

@@ -1,13 +1,15 @@
 // A separate model of the PWM H bridges (unipolar and bipolar sine-triangle modulation) with an
-// imposed load current: ideal legs switched by their own sine and triangle, the load voltage and
-// the DC-side current they give, the exact switching instants by bisection, and the read-outs
-// of one period of samples on the memories' grid.
+// imposed load current: ideal legs switched by their own sine and triangle, the load voltage
+// (with the shunts' drops, from the H bridge's own solution) and the DC-side current they give,
+// the exact switching instants by bisection, and the read-outs of one period of samples on the
+// memories' grid.
 #pragma once
 
 #include <cmath>
 #include <vector>
 
-#include "circuits/Caso11/modelo_referencia.h"
+#include "circuits/Caso02/puente_cuadrado.h"
+#include "circuits/common/rango_bordes.h"
 
 namespace modelo {
 
@@ -38,13 +40,14 @@ inline Piernas Estado(const Parametros& p, double t) {
   return {p.unipolar ? -r < c : !b, b};
 }
 
-inline double Vac(const Parametros& p, double t) {
-  const Piernas s = Estado(p, t);
-  return kEdc * (s.a - s.b);
-}
-
 inline double Iac(const Parametros& p, double t) {
   return kIPico * std::sin(2 * kPi * t / kT - p.fi1 * kPi / 180);
+}
+
+// The load voltage: the legs' rails less the drops of the shunts the currents pass.
+inline double Vac(const Parametros& p, double t) {
+  const Piernas s = Estado(p, t);
+  return puente_cuadrado::Solucion(s.a, s.b, Iac(p, t)).Vac();
 }
 
 inline double Idc(const Parametros& p, double t) {
@@ -92,13 +95,14 @@ inline bool CruceEntre(const std::vector<Conmutacion>& c, bool piernaA, double d
   return false;
 }
 
-// Leg states seen at t by a simulation whose legs switch at most 'tarde' after their crossings:
-// each leg in its ideal state unless it crossed within that time.
+// Leg states seen at t by a simulation whose legs switch at most 'tarde' after their crossings
+// (and not before them, but for the rounding of the two laws): each leg in its ideal state
+// unless it crossed within that time.
 inline bool SigueLaLey(const Parametros& p, const std::vector<Conmutacion>& c, double t,
                        bool a, bool b, double tarde) {
   const Piernas ideal = Estado(p, t);
-  return (a == ideal.a || CruceEntre(c, true, t - tarde, t)) &&
-         (b == ideal.b || CruceEntre(c, false, t - tarde, t));
+  return (a == ideal.a || CruceEntre(c, true, t - tarde, t + 1e-12)) &&
+         (b == ideal.b || CruceEntre(c, false, t - tarde, t + 1e-12));
 }
 
 // One period of a quantity on the memories' grid: the samples at k*kT/512, k = 1..512.
@@ -109,11 +113,22 @@ std::vector<double> Muestras(F f) {
   return x;
 }
 
-// The read-outs of one period of Vac samples, through the DFT written in Caso11's model.
+// The range of the read-outs of one period of Vac samples, through the DFT written in the
+// test: a sample that stands on a crossing (within 1e-9 s) may hold the level before it or
+// after it, or a blend.
 using referencia::Lecturas;
-inline Lecturas LecturasDeVac(const Parametros& p) {
-  const std::vector<double> v = Muestras([&](double t) { return Vac(p, t); });
-  return referencia::LecturasDe(referencia::Potencias(v));
+inline referencia::RangoLecturas LecturasDeVac(const Parametros& p) {
+  const std::vector<Conmutacion> c = Conmutaciones(p);
+  const auto enCruce = [&](double t) {
+    return CruceEntre(c, true, t - 1e-9, t + 1e-9) || CruceEntre(c, false, t - 1e-9, t + 1e-9);
+  };
+  const std::vector<double> antes = Muestras([&](double t) {
+    return Vac(p, enCruce(t) ? t - 2e-9 : t);
+  });
+  const std::vector<double> despues = Muestras([&](double t) {
+    return Vac(p, enCruce(t) ? t + 2e-9 : t);
+  });
+  return referencia::RangoDeLecturas(antes, despues);
 }
 
 }  // namespace modelo

@@ -43,19 +43,6 @@ class PuentePWMPrograma : public ProgramaTest,
     return {*P().p1, *P().dstArm, *P().u3u1, *P().u5u1, *P().u7u1, *P().u9u1, *P().u11u1};
   }
 
-  // Read-outs against a reference: P1 within a fraction of it, the distortion within an absolute
-  // tolerance, each ratio within that tolerance plus as large a fraction of itself.
-  static void Cerca(const modelo::Lecturas& a, const modelo::Lecturas& ref, double p1Rel,
-                    double dst, double razon) {
-    EXPECT_NEAR(a.p1, ref.p1, p1Rel * ref.p1) << "P1";
-    EXPECT_NEAR(a.dst, ref.dst, dst) << "Dst. Arm.";
-    EXPECT_NEAR(a.u3, ref.u3, razon * (1 + ref.u3)) << "U3/U1";
-    EXPECT_NEAR(a.u5, ref.u5, razon * (1 + ref.u5)) << "U5/U1";
-    EXPECT_NEAR(a.u7, ref.u7, razon * (1 + ref.u7)) << "U7/U1";
-    EXPECT_NEAR(a.u9, ref.u9, razon * (1 + ref.u9)) << "U9/U1";
-    EXPECT_NEAR(a.u11, ref.u11, razon * (1 + ref.u11)) << "U11/U1";
-  }
-
   // Pixels of colour c in the box with a neighbour of the same colour: the pixels of a drawn
   // line or bar, not the isolated dots of the dashed graticule (blue, as the first traces).
   static int Unidos(int c, int x1, int y1, int x2, int y2) {
@@ -103,20 +90,37 @@ class PuentePWMPrograma : public ProgramaTest,
   }
 };
 
-// The first sweep at the panel's initial values against the ideal waveform sampled on the
-// memories' grid. The legs switch up to one step (22 us) after their crossings, so a few of the
-// 512 samples next to an edge take the other level: that leaves P1 up to 4 % and the ratios
-// (whose ideal values are themselves mostly the grid's aliasing) up to 0.02 off. The
-// fundamental is m*Edc of the continuous waveform within the same 2 %.
+// The first sweep at the panel's initial values, and sweeps at the corners of the inputs' limits
+// and with the load current lagging, against the ideal waveform with its exact switching
+// instants sampled on the memories' grid and put through the DFT written in the test: the
+// fundamental within 0.02 V rms, the distortion and the ratios within 0.001 (a sample that
+// stands exactly on a crossing may hold either level: at t = T/2 and T reference and carrier
+// cross at 0 together). At the initial values the fundamental is m*Edc of the continuous
+// waveform within 2 %.
 TEST_P(PuentePWMPrograma, FirstSweepReadOutsFollowTheIdealWaveform) {
-  ASSERT_EQ(Arnes::Ejecutar(P().programa).codigo, Arnes::kDetenido);
-  const modelo::Parametros p = ParametrosDe(P(), 0.6, 9, 0);
-  Cerca(Leidas(), modelo::LecturasDeVac(p), 0.04, 0.01, 0.02);
-  EXPECT_NEAR(std::sqrt(2 * *P().p1), 0.6 * 200, 0.02 * 120);
+  const Ajuste ajustes[] = {{0.6, 9, 0}, {0.3, 3, 0}, {0.95, 31, 0}, {0.6, 9, 60}};
+  constexpr long kAjustes = sizeof ajustes / sizeof ajustes[0];
+  Arnes::Opciones op;
+  op.barridos = kAjustes;
+  op.alTerminarBarrido = [&](const Arnes::Cuentas& c) {
+    const Ajuste& a = ajustes[c.barridos - 1];
+    SCOPED_TRACE(::testing::Message() << "m " << a.m << ", N " << a.n << ", Fi1 " << a.fi1);
+    const modelo::Parametros p = ParametrosDe(P(), a.m, a.n, a.fi1);
+    referencia::VerLecturasEnRango(Leidas(), modelo::LecturasDeVac(p), 0.02, 0.001);
+    if (c.barridos == 1) EXPECT_NEAR(std::sqrt(2 * *P().p1), a.m * 200, 0.02 * a.m * 200);
+    if (c.barridos < kAjustes) {
+      const Ajuste& sig = ajustes[c.barridos];
+      IndMod = sig.m;
+      FrecPul = sig.n;
+      *P().fi1 = sig.fi1;
+    }
+    return true;
+  };
+  ASSERT_EQ(Arnes::Ejecutar(P().programa, op).codigo, Arnes::kDetenido);
 }
 
 // The memories hold the ideal Vac and Idc = Iac*(a - b) on their grid, but for the samples within
-// one step after a crossing; the read-outs are those of the Vac memory's samples through the
+// the shortest step of a crossing (the memory interpolates across the edge); the read-outs are those of the Vac memory's samples through the
 // DFT written in the test. Checked for the first sweep, then for a sweep at each corner of the
 // inputs' limits (set at the sweep end before it) and one with the load current lagging by 60
 // degrees.
@@ -137,20 +141,21 @@ TEST_P(PuentePWMPrograma, MemoriesHoldTheIdealWaveformsAndGiveTheReadOuts) {
     const modelo::Parametros p = ParametrosDe(P(), a.m, a.n, a.fi1);
     const auto cruces = modelo::Conmutaciones(p);
     const double tarde = Tarde(hMayor);
-    const double retraso = 10 * 2 * modelo::kPi / 0.02 * hMayor;  // A, Iac one step late
+    // A, what the memory's linear interpolation of the sine over a step leaves
+    const double w = 2 * modelo::kPi / 0.02, interpolacion = 10 * w * w * hMayor * hMayor / 8;
     const TMemoria &vac = **P().memVac, &idc = **P().memIdc;
     int cerca = 0;
     std::vector<double> muestras;
     for (int k = 1; k <= 512; ++k) {
       const double tk = k * kDt;
       muestras.push_back(Muestra(vac, k));
-      if (modelo::CruceEntre(cruces, true, tk - tarde, tk) ||
-          modelo::CruceEntre(cruces, false, tk - tarde, tk)) {
+      if (modelo::CruceEntre(cruces, true, tk - tarde, tk + tarde) ||
+          modelo::CruceEntre(cruces, false, tk - tarde, tk + tarde)) {
         ++cerca;
         continue;
       }
       EXPECT_NEAR(Muestra(vac, k), modelo::Vac(p, tk), 0.05) << "Vac at " << tk;
-      EXPECT_NEAR(Muestra(idc, k), modelo::Idc(p, tk), retraso + 1e-6) << "Idc at " << tk;
+      EXPECT_NEAR(Muestra(idc, k), modelo::Idc(p, tk), interpolacion + 1e-6) << "Idc at " << tk;
     }
     EXPECT_LT(cerca, 512 / 2);  // most samples are held to the waveform
     const modelo::Lecturas dft = referencia::LecturasDe(referencia::Potencias(muestras));
@@ -255,8 +260,7 @@ TEST_P(PuentePWMPrograma, CarrierEditReachesThePeriodAtOnceAndTheStepAtTheNextSe
 // "Ind. Mod." stepped down and "    Φ1" stepped up: the legs follow the new index and the load
 // current source the new phase from the next step on.
 TEST_P(PuentePWMPrograma, IndexAndPhaseEditsReachTheNextStep) {
-  double tAntes = 0, tIndice = -1, hMayor = 0;
-  long asentamientosAntes = 0;
+  double tIndice = -1, hMayor = 0;
   bool fase = false;
   std::vector<std::pair<double, std::pair<bool, bool>>> vistos;
   Arnes::Opciones op;
@@ -272,15 +276,13 @@ TEST_P(PuentePWMPrograma, IndexAndPhaseEditsReachTheNextStep) {
       if (IndMod != 0.6 && tIndice < 0) tIndice = t;
       vistos.push_back({t, {DatosMotor::V[4] > 0, DatosMotor::V[6] > 0}});
       if (*P().fi1 == 1 && !fase) {
-        // The first step after the edit, or the settle pass of the step that switched.
+        // The first step after the edit, or the settle of the step that switched: the input
+        // of its end.
         fase = true;
-        const double desde = c.asentamientos > asentamientosAntes ? t : tAntes;
-        EXPECT_NEAR(DatosMotor::U[1], std::sin(2 * modelo::kPi * desde / 0.02 - modelo::kPi / 180),
+        EXPECT_NEAR(DatosMotor::U[1], std::sin(2 * modelo::kPi * t / 0.02 - modelo::kPi / 180),
                     1e-12);
       }
     }
-    tAntes = t;
-    asentamientosAntes = c.asentamientos;
     return true;
   };
   ASSERT_EQ(Arnes::Ejecutar(P().programa, op).codigo, Arnes::kDetenido);

@@ -1,6 +1,6 @@
 // The netlist and switching law of a PWM bridge program on the engine alone, one sweep from
 // t = 0 at several settings, held to the separate model: each leg in the state of the ideal
-// law except within one step after its crossing, every crossing followed by its switching, the
+// law except within the shortest step after its crossing, every crossing followed by its switching, the
 // measured quantities those of the leg states and the imposed current. Each suite instantiates
 // these tests with its program, in one file of the suite only (the tests are defined here).
 #pragma once
@@ -59,9 +59,9 @@ class PuentePWMRed : public MotorTest, public ::testing::WithParamInterface<Prog
   double hMayor = 0;  // s, longest step bound of the run
 };
 
-// The law is read at the start of each step, so a leg switches at the end of the first step
-// that starts after its crossing: at most one step bound late.
-TEST_P(PuentePWMRed, LegsFollowTheIdealLawWithinOneStep) {
+// The laws of a trial step read its end, so a leg switches within the shortest step after its
+// crossing, never before it.
+TEST_P(PuentePWMRed, LegsFollowTheIdealLawWithinTheShortestStep) {
   const Ajuste ajustes[] = {{0.6, 9, 0}, {0.95, 31, 0}, {0.3, 3, 0}, {0.95, 3, 90}, {0.3, 31, 180}};
   for (const Ajuste& a : ajustes) {
     SCOPED_TRACE(::testing::Message() << "m " << a.m << ", N " << a.n);
@@ -76,12 +76,12 @@ TEST_P(PuentePWMRed, LegsFollowTheIdealLawWithinOneStep) {
       if (k == 0) continue;
       if (q.a != puntos[k - 1].a) {
         ++cambiosA;
-        ASSERT_TRUE(modelo::CruceEntre(cruces, true, q.t - tarde, q.t))
+        ASSERT_TRUE(modelo::CruceEntre(cruces, true, q.t - tarde, q.t + 1e-12))
             << "leg A switched at " << q.t;
       }
       if (q.b != puntos[k - 1].b) {
         ++cambiosB;
-        ASSERT_TRUE(modelo::CruceEntre(cruces, false, q.t - tarde, q.t))
+        ASSERT_TRUE(modelo::CruceEntre(cruces, false, q.t - tarde, q.t + 1e-12))
             << "leg B switched at " << q.t;
       }
     }
@@ -99,17 +99,16 @@ TEST_P(PuentePWMRed, LegsFollowTheIdealLawWithinOneStep) {
 }
 
 // Vac is +-Edc or 0 by the leg states up to the shunts' drops, Idc the load current through the
-// legs on the positive rail, Iac the imposed current at the start of the step.
+// legs on the positive rail, Iac the imposed current at the step's end.
 TEST_P(PuentePWMRed, MeasuredQuantitiesFollowTheLegStates) {
   for (double fi1 : {0.0, 60.0, 180.0}) {
     SCOPED_TRACE(::testing::Message() << "Fi1 " << fi1);
     const modelo::Parametros p = Correr({0.6, 9, fi1});
-    const double retraso = 10 * 2 * modelo::kPi / 0.02 * hMayor;  // A, one step of the sine
     std::set<int> niveles;
     for (const Punto& q : puntos) {
       ASSERT_NEAR(q.vac, 200.0 * (q.a - q.b), 0.05) << "t " << q.t;
       ASSERT_NEAR(q.idc, q.iac * (q.a - q.b), 1e-6) << "t " << q.t;
-      ASSERT_NEAR(q.iac, modelo::Iac(p, q.t), retraso + 1e-9) << "t " << q.t;
+      ASSERT_NEAR(q.iac, modelo::Iac(p, q.t), 1e-9) << "t " << q.t;
       niveles.insert(static_cast<int>(std::lround(q.vac / 200)));
     }
     EXPECT_EQ(niveles, (GetParam().unipolar ? std::set<int>{-1, 0, 1} : std::set<int>{-1, 1}));
