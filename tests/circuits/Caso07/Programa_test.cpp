@@ -14,6 +14,7 @@
 
 #include "Caso07/Caso07.h"
 #include "circuits/Caso07/modelo_referencia.h"
+#include "circuits/common/mezclas.h"
 #include "circuits/common/programa_fixture.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
@@ -204,6 +205,37 @@ class Caso07Programa : public ProgramaTest {
     }
   }
 
+  // Both memories' spectra against the 512-point DFT of the ideal bridge with the pattern's exact
+  // instants (the shunts' drops included) on the memories' grid: each harmonic's rms value
+  // within 0.02 V (A), a sample on an edge (at 0 and half the period) at either level or
+  // between.
+  static void EspectrosDeLaOndaIdeal(const Caso& k, const std::vector<double>& q) {
+    const std::vector<double> flancos = FlancosDelBarrido(q);
+    std::vector<double> vacAntes, vacDespues, idcAntes, idcDespues;
+    for (int s = 1; s <= referencia::kMuestras; ++s) {
+      const double tau = referencia::TiempoDeRanura(s);
+      bool enFlanco = false;
+      for (double f : flancos) enFlanco = enFlanco || std::fabs(f * referencia::kT - tau) < 1e-9;
+      const double d = enFlanco ? 2e-9 : 0;
+      const referencia::Valores a = referencia::Ideal(k.modo, q, k.fi, tau - d);
+      const referencia::Valores b = referencia::Ideal(k.modo, q, k.fi, tau + d);
+      vacAntes.push_back(a.vac);
+      vacDespues.push_back(b.vac);
+      idcAntes.push_back(a.idc);
+      idcDespues.push_back(b.idc);
+    }
+    const auto vac = mezclas::RangosDeArmonicos(vacAntes, vacDespues, NArmonicos);
+    const auto idc = mezclas::RangosDeArmonicos(idcAntes, idcDespues, NArmonicos);
+    for (int h = 0; h <= NArmonicos; ++h) {
+      const double v = std::sqrt(MemVac->PotenciaArmonica(h));
+      const double i = std::sqrt(MemIdc->PotenciaArmonica(h));
+      EXPECT_TRUE(v >= vac[h].first - 0.02 && v <= vac[h].second + 0.02)
+          << "Vac harmonic " << h << ": " << v << " not in " << vac[h].first << ".." << vac[h].second;
+      EXPECT_TRUE(i >= idc[h].first - 0.02 && i <= idc[h].second + 0.02)
+          << "Idc harmonic " << h << ": " << i << " not in " << idc[h].first << ".." << idc[h].second;
+    }
+  }
+
   // The waveform as simulated, integrated exactly over the sweep (between two calls Vac keeps
   // the value found at the later one), against the closed forms of the ideal
   // pattern: the fundamental of Vac is 200 (4/pi) u1 at the phase of -sin with no cosine part
@@ -268,14 +300,15 @@ class Caso07Programa : public ProgramaTest {
     const std::vector<double> q = PatronDelModelo(k);
     AsentamientosEnLosFlancos(g[2], q);
     NodosYMemoriasDelModelo(g[2], k, q);
+    EspectrosDeLaOndaIdeal(k, q);
     FormasCerradas(g[2], k, q);
   }
 };
 
 // The first sweep at the start values (u1 0.6, M-1 10, MODO 2, Φ1 0): eleven angles, the
 // model's solution; a two-level wave with one settle per edge; nodes, memories and spectra
-// as the model replayed; the fundamental and its phase, harmonics 3..21 and the mean DC current
-// by their closed forms.
+// as the model replayed, and the spectra as the DFT of the ideal wave on the grid; the
+// fundamental and its phase, harmonics 3..21 and the mean DC current by their closed forms.
 // There is no state, so the first sweep is already the steady state.
 TEST_F(Caso07Programa, FirstSweepFollowsTheSeparateModel) {
   Grabadora g;
@@ -286,6 +319,7 @@ TEST_F(Caso07Programa, FirstSweepFollowsTheSeparateModel) {
   const std::vector<double> q = PatronDelModelo(k);
   AsentamientosEnLosFlancos(g[0], q);
   NodosYMemoriasDelModelo(g[0], k, q);
+  EspectrosDeLaOndaIdeal(k, q);
   FormasCerradas(g[0], k, q);
   for (const Medida& m : g[0].medidas) ASSERT_NEAR(std::fabs(m.vac), 200, 0.05) << "two levels";
 }

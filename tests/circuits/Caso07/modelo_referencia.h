@@ -228,6 +228,23 @@ struct Valores {
   double vac, idc, ia1, ib1, iac;
 };
 
+// The bridge's node quantities with legs a, b and the load current i.
+inline Valores DelPuente(bool a, bool b, double i) {
+  const double d = (a ? 1 : 0) - (b ? 1 : 0);
+  const double idc = i * d, ia1 = a ? i : 0, ib1 = b ? -i : 0;
+  // Node voltages down the shunts from the positive rail; the legs' lower side is -Edc/2.
+  const double v2 = kEdc / 2 - kShunt * idc;
+  const double v4 = a ? v2 - kShunt * ia1 : -kEdc / 2;
+  const double v6 = b ? v2 - kShunt * ib1 : -kEdc / 2;
+  return {v4 - kShunt * i - v6, idc, ia1, ib1, i};
+}
+
+// The ideal bridge at t: the legs of the pattern and the load current there.
+inline Valores Ideal(int modo, const std::vector<double>& q, double fi, double t) {
+  const auto [a, b] = Piernas(modo, q, t);
+  return DelPuente(a, b, Iac(fi, t));
+}
+
 inline std::vector<Valores> Reproducir(int modo, const std::vector<double>& q, double fi,
                                        const std::vector<Llamada>& llamadas) {
   constexpr double kTrasFlanco = 1e-7;
@@ -239,18 +256,11 @@ inline std::vector<Valores> Reproducir(int modo, const std::vector<double>& q, d
       std::tie(a, b) = Piernas(modo, q, l.t + kTrasFlanco);
       conocido = true;
     }
-    const double i = Iac(fi, l.t);
-    const double d = (a ? 1 : 0) - (b ? 1 : 0);
     if (!conocido) {
       v.push_back({NAN, NAN, NAN, NAN, NAN});
       continue;
     }
-    const double idc = i * d, ia1 = a ? i : 0, ib1 = b ? -i : 0;
-    // Node voltages down the shunts from the positive rail; the legs' lower side is -Edc/2.
-    const double v2 = kEdc / 2 - kShunt * idc;
-    const double v4 = a ? v2 - kShunt * ia1 : -kEdc / 2;
-    const double v6 = b ? v2 - kShunt * ib1 : -kEdc / 2;
-    v.push_back({v4 - kShunt * i - v6, idc, ia1, ib1, i});
+    v.push_back(DelPuente(a, b, Iac(fi, l.t)));
   }
   return v;
 }

@@ -108,6 +108,33 @@ TEST_F(Caso09Programa, FirstSweepReadOutsFollowTheStarOfIdealLegs) {
   EXPECT_LT(tAlFin, 0.02 / 9 / 100);
 }
 
+// Regression: with the laws read at a step's start, the time carried over at each sweep end
+// grew by about 1.2 us a sweep and moved the steps against the edges, and the read-outs of this
+// purely resistive star wandered from sweep to sweep (V[6] between 41.17 and 43.04 V). With the
+// edges at their instants every sweep from the second on shows the same V[6], V[6]-V[7] and
+// Dst.V6-V7. (V[6]-V[9] holds the star point's edges at T/2 and T, which fall on the grid: its
+// two samples there may take either level, as the overshoot has them.)
+TEST_F(Caso09Programa, ReadOutsAreTheSameInEverySweepFromTheSecondOn) {
+  struct Lectura {
+    double v6, v6v7, dst;
+  };
+  std::vector<Lectura> lecturas;
+  Arnes::Opciones op;
+  op.barridos = 20;
+  op.alTerminarBarrido = [&](const Arnes::Cuentas&) {
+    lecturas.push_back({Vef1V6, Vef1V6V7, DstV6V7});
+    return true;
+  };
+  ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
+  ASSERT_EQ(lecturas.size(), 20u);
+  const Lectura& segunda = lecturas[1];
+  for (std::size_t k = 2; k < lecturas.size(); ++k) {
+    EXPECT_NEAR(lecturas[k].v6, segunda.v6, 1e-4 * segunda.v6) << "sweep " << k + 1;
+    EXPECT_NEAR(lecturas[k].v6v7, segunda.v6v7, 1e-4 * segunda.v6v7) << "sweep " << k + 1;
+    EXPECT_NEAR(lecturas[k].dst, segunda.dst, 1e-4 * segunda.dst) << "sweep " << k + 1;
+  }
+}
+
 // Modulation, carrier and load set at the first step: the second sweep holds them throughout,
 // and its read-outs follow the star of the legs as above, carriers that are not multiples of 3
 // and unbalanced loads included (at N = 3 the carrier's sideband at N - 2 falls on the

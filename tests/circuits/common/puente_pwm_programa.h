@@ -107,7 +107,9 @@ TEST_P(PuentePWMPrograma, FirstSweepReadOutsFollowTheIdealWaveform) {
     SCOPED_TRACE(::testing::Message() << "m " << a.m << ", N " << a.n << ", Fi1 " << a.fi1);
     const modelo::Parametros p = ParametrosDe(P(), a.m, a.n, a.fi1);
     referencia::VerLecturasEnRango(Leidas(), modelo::LecturasDeVac(p), 0.02, 0.001);
-    if (c.barridos == 1) EXPECT_NEAR(std::sqrt(2 * *P().p1), a.m * 200, 0.02 * a.m * 200);
+    if (c.barridos == 1) {
+      EXPECT_NEAR(std::sqrt(2 * *P().p1), a.m * 200, 0.02 * a.m * 200);
+    }
     if (c.barridos < kAjustes) {
       const Ajuste& sig = ajustes[c.barridos];
       IndMod = sig.m;
