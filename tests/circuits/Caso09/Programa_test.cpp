@@ -93,6 +93,9 @@ TEST_F(Caso09Programa, FirstSweepReadOutsFollowTheStarOfIdealLegs) {
   ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
   EXPECT_EQ(estrella::FueraDeLaLey(registro, LeyPWM(0.6, 9)), 0);
   ComoElRegistro(registro, 0.02, 20);
+  // And the ideal legs with their exact instants on the grid: within 0.02 V and 0.001.
+  estrella::VerLecturasDelRegistro(estrella::IdealEnLaGrilla(LeyPWM(0.6, 9), 20, 0.02), Vef1V6,
+                                   Vef1V6V7, Vef1V6V9, &DstV6V7, 0.02, 0.001);
   const std::vector<estrella::Tensiones> fino = estrella::PeriodoFino(LeyPWM(0.6, 9), 20);
   const auto vef1 = [&](double estrella::Tensiones::*q) {
     return std::sqrt(estrella::Potencia(estrella::Serie(fino, q), 1));
@@ -158,6 +161,8 @@ TEST_F(Caso09Programa, SecondSweepFollowsTheStarForOtherInputs) {
     };
     ASSERT_EQ(Arnes::Ejecutar(&Programa, op).codigo, Arnes::kDetenido);
     ComoElRegistro(registro, 0.04, k.r3);
+    estrella::VerLecturasDelRegistro(estrella::IdealEnLaGrilla(LeyPWM(k.m, k.n), k.r3, 0.04),
+                                     Vef1V6, Vef1V6V7, Vef1V6V9, &DstV6V7, 0.02, 0.001);
     const estrella::Ley ley = LeyPWM(k.m, k.n);
     long fuera = 0;
     for (const estrella::Paso& p : registro.Pasos()) {

@@ -264,16 +264,35 @@ inline std::pair<double, double> RangoDe(const Registro::Muestras& m, double Ten
   return r;
 }
 
-// The read-outs against the period of the registered legs: each fundamental's rms value within
-// 0.05 V (the shunts' drops) of what the samples on edges allow, the distortion of the line
-// voltage (when given) within 1e-4.
+// The ideal star of the law's legs on the memories' grid over the period that ends at hasta: a
+// sample on a crossing (the law differs 1e-9 s either side of it) at the level before it in
+// antes, after it in despues.
+inline Registro::Muestras IdealEnLaGrilla(const Ley& ley, double r3, double hasta) {
+  Registro::Muestras m;
+  for (int k = 1; k <= kMuestras; ++k) {
+    const double g = hasta - kT + k * kT / kMuestras;
+    m.antes.push_back(Ideal(ley, g - 1e-9, r3));
+    m.despues.push_back(Ideal(ley, g + 1e-9, r3));
+    const Tensiones en = Ideal(ley, g, r3);
+    if (m.antes.back().v6 == m.despues.back().v6 && m.antes.back().v6v7 == m.despues.back().v6v7 &&
+        m.antes.back().v9 == m.despues.back().v9) {
+      m.antes.back() = m.despues.back() = en;
+    }
+  }
+  return m;
+}
+
+// The read-outs against a period of the star: each fundamental's rms value within voltios of
+// what the samples on edges allow (0.05 V against the registered legs: the shunts' drops), the
+// distortion of the line voltage (when given) within pu.
 inline void VerLecturasDelRegistro(const Registro::Muestras& m, double v6, double v6v7,
-                                   double v6v9, const double* dst) {
+                                   double v6v9, const double* dst, double voltios = 0.05,
+                                   double pu = 1e-4) {
   const auto rango = [&](double Tensiones::*q) {
     return referencia::RangoDeLecturas(Serie(m.antes, q), Serie(m.despues, q));
   };
-  const auto vef1 = [](double v, const referencia::RangoLecturas& r, const char* que) {
-    EXPECT_TRUE(v >= std::sqrt(r.min.p1) - 0.05 && v <= std::sqrt(r.max.p1) + 0.05)
+  const auto vef1 = [voltios](double v, const referencia::RangoLecturas& r, const char* que) {
+    EXPECT_TRUE(v >= std::sqrt(r.min.p1) - voltios && v <= std::sqrt(r.max.p1) + voltios)
         << que << " " << v << " not in " << std::sqrt(r.min.p1) << ".." << std::sqrt(r.max.p1);
   };
   vef1(v6, rango(&Tensiones::v6), "V[6]");
@@ -281,7 +300,7 @@ inline void VerLecturasDelRegistro(const Registro::Muestras& m, double v6, doubl
   const referencia::RangoLecturas linea = rango(&Tensiones::v6v7);
   vef1(v6v7, linea, "V[6]-V[7]");
   if (dst != nullptr) {
-    EXPECT_TRUE(*dst >= linea.min.dst - 1e-4 && *dst <= linea.max.dst + 1e-4)
+    EXPECT_TRUE(*dst >= linea.min.dst - pu && *dst <= linea.max.dst + pu)
         << "Dst " << *dst << " not in " << linea.min.dst << ".." << linea.max.dst;
   }
 }
