@@ -54,7 +54,9 @@ TEST_F(CircuitosTest, NodeVoltagesTakeTheInputsOfTheStepsEndAndStatesThoseOfItsS
   circuito.graficar = [&] {
     EXPECT_EQ(hMax, 0.125);
     EXPECT_DOUBLE_EQ(V[2], 25);
-    if (pasos > 0) EXPECT_DOUBLE_EQ(V[3], 10 + 20 * t);  // U of the step's end
+    if (pasos > 0) {
+      EXPECT_DOUBLE_EQ(V[3], 10 + 20 * t);  // U of the step's end
+    }
     const Float n = std::round(t / 0.125);
     EXPECT_DOUBLE_EQ(V[4] + 1, 0.125 * 0.125 * n * (n - 1) / 2 + 1) << t;
     ++pasos;
