@@ -80,6 +80,10 @@ void PutPixel(int x, int y, int color);  // always copies
 // Both endpoints included; the pattern restarts at (x1, y1) and moves one bit per pixel;
 // 0 bits leave their pixels untouched.
 void Line(int x1, int y1, int x2, int y2);
+// True when a line of one point at screen pixel (x, y), clipped to the screen alone, would
+// leave the screen as it is: copy mode of normal width, and the pattern skips the point, the
+// point is off the screen, or it already holds the current colour.
+bool ScreenPointUnchanged(int x, int y);
 void Rectangle(int x1, int y1, int x2, int y2);  // outline in the line style
 void Bar(int x1, int y1, int x2, int y2);        // filled in the fill style, no outline
 // Angles in degrees counterclockwise from the positive x axis; an end below the start goes

@@ -178,6 +178,14 @@ bool CircleVisible(long long cx, long long cy, int radius) {
 
 void Line(int x1, int y1, int x2, int y2) { StyledLine(x1, y1, x2, y2); }
 
+bool ScreenPointUnchanged(int x, int y) {
+  const LineSettingsType& l = S().line;
+  if (S().writeMode != CopyPut || l.thickness == ThickWidth) return false;
+  if (l.lineStyle == UserBitLn && (l.pattern & 0x8000) == 0) return true;
+  if (x < 0 || x >= fb::kWidth || y < 0 || y >= fb::kHeight) return true;
+  return fb::Pixels()[y * fb::kWidth + x] == (S().color & 0x0F);
+}
+
 // Four edges that share no pixel, so that xor mode leaves the corners drawn.
 void Rectangle(int x1, int y1, int x2, int y2) {
   const long long l = std::min(x1, x2), r = std::max(x1, x2);

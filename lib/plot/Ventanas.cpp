@@ -2,6 +2,7 @@
 // the zero axis, the pen, and the graphics screen with its exit handler.
 #include "plot/Ventanas.h"
 
+
 #include "panel/Botones3D.h"
 #include "panel/RutaDrv.h"
 #include "platform/dos.h"
@@ -22,6 +23,7 @@ Float TMin = 0.0;
 Float TMax = 100.0;
 Float TTraza = 0.0;
 Integer UltimoXPix = 0;
+bool PuntoRepetidoRapido = true;
 bool GraficosAbiertos = false;
 
 namespace {
@@ -70,6 +72,12 @@ void LineaPunteada(int x1, int y1, int x2, int y2, std::uint16_t patron, int gro
 bool AreaEnPantalla(const TVentana& v) {
   return 0 <= v.Izq && v.Izq <= v.Der && v.Der <= graph::GetMaxX() && 0 <= v.Arriba &&
          v.Arriba <= v.Abajo && v.Abajo <= graph::GetMaxY();
+}
+
+// True when the line of one point at area pixel (px, py) would change nothing on the screen.
+bool PuntoSinEfecto(const TVentana& v, Integer px, Integer py) {
+  return px >= 0 && py >= 0 && px <= v.Der - v.Izq && py <= v.Abajo - v.Arriba &&
+         AreaEnPantalla(v) && graph::ScreenPointUnchanged(v.Izq + px, v.Arriba + py);
 }
 
 }  // namespace
@@ -158,6 +166,10 @@ void TrazarHasta(Integer win, Float x, Float y) {
     v.PlumaBaja = true;
   }
   graph::SetColor(v.Color);
+  if (PuntoRepetidoRapido && px == v.UltX && py == v.UltY && PuntoSinEfecto(v, px, py)) {
+    UltimoXPix = px;
+    return;
+  }
   if (AreaEnPantalla(v)) {
     graph::ViewPortType guardada;
     graph::GetViewSettings(guardada);

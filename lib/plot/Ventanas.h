@@ -33,6 +33,9 @@ extern Word ColorTraza;        // colour set when graphics open and given by Cre
 extern Float TMin, TMax;       // time axis laid out by CrearVentanas
 extern Float TTraza;           // world x at which TrazarPunto plots
 extern Integer UltimoXPix;     // pixels, area-relative x of the last point of any window
+// A point on its window's last pixel that is already in its colour draws nothing (the same
+// picture and settings as the full line); false takes the full path every time.
+extern bool PuntoRepetidoRapido;
 extern bool GraficosAbiertos;
 
 // ---- Window records (every index is checked against 0..54) ------------------------------------

@@ -13,7 +13,8 @@ foreach(i RANGE 1 11)
     volmek_test_suite(caso07_tests circuits/Caso07 volmek_caso07_units volmek_backend_headless)
   endif()
 endforeach()
-# The texts of all eleven programs' screens against the elements and windows that hold them.
+# All eleven programs' screens: their texts against the elements and windows that hold them,
+# and the same pictures with the trace shortcut and without it.
 volmek_test_suite(pantallas_tests circuits/pantallas volmek_caso01 volmek_caso02 volmek_caso03
                   volmek_caso04 volmek_caso05 volmek_caso06 volmek_caso07 volmek_caso08
                   volmek_caso09 volmek_caso10 volmek_caso11 volmek_arnes)

@@ -399,6 +399,59 @@ TEST_F(VentanasTest, CopiedChannelKeepsThePenAndDrawsInItsOwnColour) {
   EXPECT_EQ(Ventana[0].Color, graph::Red);
 }
 
+// A point on the channel's last pixel takes the short way only where the full line would
+// change nothing: the screen, colour and viewport after it are the same either way, whatever
+// another channel, the write mode or the line style did to that pixel before.
+TEST_F(VentanasTest, APointOnTheLastPixelLeavesWhatTheFullLineWouldLeave) {
+  const struct {
+    const char* caso;
+    bool encima;  // a yellow copy of the channel draws over its last pixel first
+    int modo, estilo, grosor;
+    std::uint16_t patron;
+    int color;  // of the last pixel afterwards
+  } casos[] = {
+      {"already in its colour", false, graph::CopyPut, graph::SolidLn, graph::NormWidth, 0, graph::Red},
+      {"drawn over by another channel", true, graph::CopyPut, graph::SolidLn, graph::NormWidth, 0, graph::Red},
+      {"xor mode", false, graph::XorPut, graph::SolidLn, graph::NormWidth, 0, graph::Black},
+      {"thick line", true, graph::CopyPut, graph::SolidLn, graph::ThickWidth, 0, graph::Red},
+      {"pattern skips the point", true, graph::CopyPut, graph::UserBitLn, graph::NormWidth, 0x7FFF, graph::Yellow},
+  };
+  for (const auto& c : casos) {
+    std::vector<uint8_t> foto[2];
+    int colores[2];
+    graph::ViewPortType vistas[2];
+    for (const bool atajo : {true, false}) {
+      PuntoRepetidoRapido = atajo;
+      graph::SetWriteMode(graph::CopyPut);
+      graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+      graph::SetViewPort(0, 0, 639, 479, true);
+      Ventana0();
+      LevantarPluma(0);
+      TrazarHasta(0, 50, 40);  // pixel (131, 121)
+      if (c.encima) {
+        CopiarVentana(5, 0);
+        ColorDeTraza(5, graph::Yellow);
+        LevantarPluma(5);
+        TrazarHasta(5, 50, 40);
+      }
+      graph::SetWriteMode(c.modo);
+      graph::SetLineStyle(c.estilo, c.patron, c.grosor);
+      graph::SetViewPort(10, 10, 300, 300, false);
+      TrazarHasta(0, 50.01, 39.99);  // the same pixel again
+      foto[atajo] = Foto();
+      colores[atajo] = graph::GetColor();
+      graph::GetViewSettings(vistas[atajo]);
+    }
+    PuntoRepetidoRapido = true;
+    EXPECT_TRUE(foto[0] == foto[1]) << c.caso;
+    EXPECT_EQ(colores[0], colores[1]) << c.caso;
+    EXPECT_TRUE(MismaVista(vistas[0], vistas[1])) << c.caso;
+    EXPECT_EQ(foto[1][121 * fb::kWidth + 131], c.color) << c.caso;
+  }
+  graph::SetWriteMode(graph::CopyPut);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+}
+
 TEST_F(VentanasTest, ScaleFlagAndPenSurviveLayoutAndAreClearedByReiniciar) {
   Ventana0();
   EXPECT_FALSE(EscalaFija(0));
