@@ -1,5 +1,5 @@
 // The engine on a three-phase bridge of the largest program's size (12 nodes, 6 states,
-// 3 switches, sine-triangle PWM on a 450 Hz carrier) for one simulated second, headless.
+// 3 switches, the three-phase programs' sine-triangle PWM on a 450 Hz carrier) for one simulated second, headless.
 // Prints steps per second, the cost of a trial step against a bare loop over a dense copy of
 // the eliminated rows, the cost of a settle, and the allocations a trial step makes.
 #include <chrono>
@@ -9,13 +9,14 @@
 #include <new>
 #include <vector>
 
+#include "common/ModulacionPWM.h"
+#include "common/PuenteTrifasico.h"
 #include "engine/Arranque.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Estabilidad.h"
 #include "engine/Ganchos.h"
 #include "engine/Llaves.h"
-#include "engine/Ondas.h"
 #include "engine/Red.h"
 #include "engine/motor2.h"
 
@@ -40,8 +41,7 @@ using namespace DatosMotor;
 using namespace Elementos;
 using Reloj = std::chrono::steady_clock;
 
-constexpr Float kPortadora = 450;  // Hz
-constexpr Float kIndMod = 0.6;
+constexpr Float kPortadora = 450;  // Hz, 9 carrier periods in the 50 Hz period
 bool leyPWM = true;       // false: the switches keep fixed states (engine cost alone)
 bool fijas[4] = {false, true, false, true};
 
@@ -65,19 +65,18 @@ void Cargar() {
   Resistencia(6, 9, 1000);
 }
 
-bool Pierna(int k) {
-  if (!leyPWM) return fijas[k];
-  const Float fase = Ganchos::DosPi * (50 * t - k / 3.0);
-  return kIndMod * std::sin(fase) >= Triangular(kPortadora * t);
-}
-
+// The three-phase programs' own legs, or the fixed states.
 void Conmutar() {
-  Llaves::Llave(4, 5, 2, Pierna(0));
-  Llaves::Llave(3, 7, 2, Pierna(1));
-  Llaves::Llave(3, 8, 2, Pierna(2));
+  if (leyPWM) return PuenteTrifasico::PiernasPWM();
+  Llaves::Llave(4, 5, 2, fijas[0]);
+  Llaves::Llave(3, 7, 2, fijas[1]);
+  Llaves::Llave(3, 8, 2, fijas[2]);
 }
 
 void Preparar() {
+  ModulacionPWM::IndMod = 0.6;
+  ModulacionPWM::FrecPul = kPortadora / 50;
+  ModulacionPWM::CalcularPeriodoPortadora();
   for (long i = 1; i <= 6; ++i) XAnt[i] = 0;
   NNodos = 12;
   NU = 0;

@@ -11,6 +11,10 @@ namespace ModulacionPWM {
 
 namespace {
 constexpr Float kDosPi = 6.283185307179586;
+constexpr Float kSeno120 = 0.8660254037844386;  // sin(120 degrees) = -sin(240 degrees)
+
+// What AjustarPortadora last computed, and from what.
+Float frecAjustada = 0, kAjustado = 0, periodoAjustado = 0, hMax0Ajustado = 0;
 }
 
 Float IndMod = 0;
@@ -25,6 +29,17 @@ bool PulsoPWM(Float t) { return Referencia(t) < Triangular(t / PeriodoPortadora)
 
 bool PulsoPWMNeg(Float t) { return ReferenciaNeg(t) < Triangular(t / PeriodoPortadora); }
 
+// sin(a + 240 deg) = -s/2 - c sin(120 deg) and sin(a + 120 deg) = -s/2 + c sin(120 deg).
+Referencias3 ReferenciasTrifasicas(Float t) {
+  const Float a = kDosPi * t / kPeriodoRed;
+  const Float s = IndMod * std::sin(a), c = IndMod * std::cos(a);
+  return {-0.5 * s - kSeno120 * c, -0.5 * s + kSeno120 * c, s};
+}
+
+bool PulsoConReferencia(Float referencia, Float tc) {
+  return referencia < Triangular(tc / PeriodoPortadora);
+}
+
 void CalcularPeriodoPortadora() {
   const LongInt n = checked::Round(FrecPul);
   if (n == 0) dos::RunError(dos::RunErrorKind::DivisionByZero, "carrier of 0 periods");
@@ -32,8 +47,14 @@ void CalcularPeriodoPortadora() {
 }
 
 void AjustarPortadora(Float k) {
-  CalcularPeriodoPortadora();
-  DatosMotor::hMax0 = PeriodoPortadora / k;
+  if (FrecPul != frecAjustada || k != kAjustado || PeriodoPortadora != periodoAjustado) {
+    CalcularPeriodoPortadora();
+    frecAjustada = FrecPul;
+    kAjustado = k;
+    periodoAjustado = PeriodoPortadora;
+    hMax0Ajustado = PeriodoPortadora / k;
+  }
+  DatosMotor::hMax0 = hMax0Ajustado;
 }
 
 }  // namespace ModulacionPWM

@@ -18,10 +18,20 @@ Float ReferenciaNeg(Float t);  // the reference of the opposite sign
 bool PulsoPWM(Float t);
 bool PulsoPWMNeg(Float t);
 
+// The references of the three-phase legs at t + 2T/3, t + T/3 and t (T = 0.02 s) from one
+// sine and cosine of t, the offsets of 240 and 120 degrees by rotation.
+struct Referencias3 {
+  Float adelantada, media, propia;
+};
+Referencias3 ReferenciasTrifasicas(Float t);
+// PulsoPWM at time tc with its reference already computed.
+bool PulsoConReferencia(Float referencia, Float tc);
+
 // PeriodoPortadora := 0.02 / N, N the nearest whole number to FrecPul (N = 0 is a division
 // by zero).
 void CalcularPeriodoPortadora();
-// The carrier period again, then hMax0 := PeriodoPortadora / k: once per plotted step.
+// The carrier period again, then hMax0 := PeriodoPortadora / k: once per plotted step. Both
+// are computed afresh only when FrecPul or k changed.
 void AjustarPortadora(Float k);
 
 }  // namespace ModulacionPWM

@@ -28,11 +28,12 @@ void CargaEstrella(Float rFase, Float r3) {
 
 void PiernasPWM() {
   using DatosMotor::t;
-  using ModulacionPWM::PulsoPWM;
+  using ModulacionPWM::PulsoConReferencia;
   constexpr Float kT = ModulacionPWM::kPeriodoRed;
-  Llaves::Llave(4, 5, 2, PulsoPWM(t + kT * 2 / 3));
-  Llaves::Llave(3, 7, 2, PulsoPWM(t + kT / 3));
-  Llaves::Llave(3, 8, 2, PulsoPWM(t));
+  const ModulacionPWM::Referencias3 r = ModulacionPWM::ReferenciasTrifasicas(t);
+  Llaves::Llave(4, 5, 2, PulsoConReferencia(r.adelantada, t + kT * 2 / 3));
+  Llaves::Llave(3, 7, 2, PulsoConReferencia(r.media, t + kT / 3));
+  Llaves::Llave(3, 8, 2, PulsoConReferencia(r.propia, t));
 }
 
 }  // namespace PuenteTrifasico

@@ -121,6 +121,53 @@ TEST_F(Modulacion, CarrierPeriodUsesTheNearestWholeMultiple) {
   }
 }
 
+// The three legs' references by rotation against three sines of their own, over a sweep and
+// beyond; the legs' decisions may differ only where a reference is within rounding of its
+// carrier.
+TEST_F(Modulacion, RotatedThreePhaseReferencesAreTheThreeShiftedSines) {
+  for (double m : {0.3, 0.6, 0.95}) {
+    for (double n : {9.0, 10.0}) {
+      IndMod = m;
+      FrecPul = n;
+      CalcularPeriodoPortadora();
+      for (int i = 0; i <= 60000; ++i) {
+        const double t = i * 1e-6;
+        const Referencias3 r = ReferenciasTrifasicas(t);
+        const double desfase[3] = {0.02 * 2 / 3, 0.02 / 3, 0};
+        const double dadas[3] = {r.adelantada, r.media, r.propia};
+        for (int k = 0; k < 3; ++k) {
+          const double tc = t + desfase[k];
+          const double seno = m * std::sin(2 * kPi * 50 * tc);
+          ASSERT_NEAR(dadas[k], seno, 1e-12) << "m " << m << " t " << t << " leg " << k;
+          const double portadora = Triangulo(tc * 50 * n);
+          if (std::fabs(seno - portadora) < 1e-12) continue;
+          ASSERT_EQ(PulsoConReferencia(dadas[k], tc), PulsoPWM(tc)) << "t " << t << " leg " << k;
+        }
+      }
+    }
+  }
+}
+
+// The carrier and the step ceiling are kept between calls, and follow every change of the
+// carrier frequency, of the divisor and of a ceiling set elsewhere in between.
+TEST_F(Modulacion, AdjustingTheCarrierFollowsEveryChange) {
+  FrecPul = 9;
+  AjustarPortadora(100);
+  EXPECT_EQ(DatosMotor::hMax0, 0.02 / 9 / 100);
+  DatosMotor::hMax0 = 1;  // a sweep's start sets its own
+  AjustarPortadora(100);
+  EXPECT_EQ(DatosMotor::hMax0, 0.02 / 9 / 100);
+  AjustarPortadora(200);
+  EXPECT_EQ(DatosMotor::hMax0, 0.02 / 9 / 200);
+  FrecPul = 12;
+  AjustarPortadora(200);
+  EXPECT_EQ(PeriodoPortadora, 0.02 / 12);
+  EXPECT_EQ(DatosMotor::hMax0, 0.02 / 12 / 200);
+  PeriodoPortadora = 0;  // a program's start clears it
+  AjustarPortadora(200);
+  EXPECT_EQ(PeriodoPortadora, 0.02 / 12);
+}
+
 TEST_F(Modulacion, CarrierOfNoPeriodsIsADivisionByZero) {
   FrecPul = 0.4;
   EXPECT_EQ(ExitCodeOf([] { CalcularPeriodoPortadora(); }), 200);
