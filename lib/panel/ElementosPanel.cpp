@@ -92,6 +92,7 @@ void TElemento::Rotular() { MostrarTexto(Texto1); }
 void TElemento::Subir() { Rotular(); }
 void TElemento::Bajar() { Rotular(); }
 bool TElemento::Contiene(Integer, Integer) { return false; }
+bool TElemento::SigueAlPrograma() const { return false; }
 
 // ---- Caption and read-outs -------------------------------------------------------------------
 
@@ -146,11 +147,15 @@ TIndicadorDoble::TIndicadorDoble(Integer fila, const std::string& rotulo1,
   Texto(Black, 605, y0 + 16, Unidad2);
 }
 
+bool TIndicador::SigueAlPrograma() const { return true; }
+
 void TIndicadorDoble::Tecla(char) {
   const Integer y0 = YFila(Fila);
   Refrescar(Ultimo1, PValor1, Decimales1, y0 + 4, y0 + 2, y0 + 13);
   Refrescar(Ultimo2, PValor2, Decimales2, y0 + 18, y0 + 16, y0 + 26);
 }
+
+bool TIndicadorDoble::SigueAlPrograma() const { return true; }
 
 // ---- Buttons ---------------------------------------------------------------------------------
 
@@ -342,6 +347,8 @@ void TParametroRef::Bajar() {
   CortarAbajo();
   Escribir(570);
 }
+
+bool TParametroRef::SigueAlPrograma() const { return true; }
 
 void TParametroRef::Tecla(char) {
   ActualizarLimites();

@@ -39,6 +39,9 @@ class TElemento {
   virtual void Subir();
   virtual void Bajar();
   virtual bool Contiene(Integer x, Integer y);
+  // True for an element whose Tecla follows program variables, so that it needs even the
+  // passes that bring no key; the others ignore keys.
+  virtual bool SigueAlPrograma() const;
 
   Integer Fila = 0;
   std::string Texto1;  // label or caption
@@ -57,6 +60,7 @@ class TIndicador : public TElemento {
   TIndicador(Integer fila, const std::string& rotulo, const std::string& unidad,
              Integer decimales, const Float* pValor);
   void Tecla(char k) override;  // shows the variable when it changed
+  bool SigueAlPrograma() const override;
 
   Integer Decimales;
   Float Ultimo = 0.0;  // value last shown
@@ -69,6 +73,7 @@ class TIndicadorDoble : public TElemento {
                   Integer decimales1, const Float* pValor1, const std::string& rotulo2,
                   const std::string& unidad2, Integer decimales2, const Float* pValor2);
   void Tecla(char k) override;
+  bool SigueAlPrograma() const override;
 
   std::string Rotulo2, Unidad2;
   Integer Decimales1, Decimales2;
@@ -129,6 +134,7 @@ class TParametroRef : public TParametro {
                 Integer decimales, const Float* pMin, const Float* pMax, Float inicial,
                 Float paso, Float* pVar);
   void Tecla(char k) override;  // follows the limits and the variable
+  bool SigueAlPrograma() const override;
   void Subir() override;        // from the variable's value
   void Bajar() override;
   void ActualizarLimites();

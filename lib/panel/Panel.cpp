@@ -36,7 +36,7 @@ void Pasada(char& k, bool& huboPausa) {
     k = keyboard::ReadKey();  // an extended key: 0 now, its scan code on the next pass
     Controles.Tecla(k);
   } else {
-    Controles.Tecla(SinTecla);
+    Controles.SinTeclaPendiente();
   }
   Integer x, y;
   bool izq, med, der;
@@ -60,7 +60,10 @@ void Pasada(char& k, bool& huboPausa) {
 
 // ---- Lists -----------------------------------------------------------------------------------
 
-void TListaElementos::Insertar(TElemento* e) { elementos_.emplace_back(e); }
+void TListaElementos::Insertar(TElemento* e) {
+  elementos_.emplace_back(e);
+  if (e->SigueAlPrograma()) siguen_.push_back(e);
+}
 
 Integer TListaElementos::Cuenta() const { return checked::ToInteger(elementos_.size()); }
 
@@ -73,6 +76,10 @@ TElemento* TListaElementos::At(Integer i) const {
 
 void TListaElementos::Tecla(char k) {
   for (auto& e : elementos_) e->Tecla(k);
+}
+
+void TListaElementos::SinTeclaPendiente() {
+  for (TElemento* e : siguen_) e->Tecla(SinTecla);
 }
 
 TElemento* TListaElementos::Buscar(Integer x, Integer y) {

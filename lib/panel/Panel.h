@@ -25,6 +25,9 @@ class TListaElementos {
   Integer Cuenta() const;
   TElemento* At(Integer i) const;  // from 0
   void Tecla(char k);              // every element's Tecla, in order
+  // SinTecla to the elements that follow the program, in order: a pass without a key, which
+  // every other element would ignore.
+  void SinTeclaPendiente();
   TElemento* Buscar(Integer x, Integer y);  // the first whose hit test holds, else nullptr
   // The element under (x, y) gets the code; the one the pointer left gets evSale first and
   // one it reached gets evEntra first.
@@ -34,6 +37,7 @@ class TListaElementos {
 
  private:
   std::vector<std::unique_ptr<TElemento>> elementos_;
+  std::vector<TElemento*> siguen_;  // those of elementos_ that follow the program
 };
 
 extern TListaElementos Controles;    // buttons and numeric inputs

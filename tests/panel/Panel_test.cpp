@@ -69,6 +69,7 @@ class Espia : public TElemento {
   }
   void EventoRaton(Integer codigo) override { diario.push_back(nombre_ + " " + kCodigos[codigo]); }
   void Rotular() override { diario.push_back(nombre_ + " Rotular"); }
+  bool SigueAlPrograma() const override { return true; }  // sees every pass
   bool Contiene(Integer x, Integer y) override {
     return x1_ < x && x < x2_ && y1_ < y && y < y2_;
   }
@@ -344,6 +345,39 @@ TEST_F(PanelTest, KeysReachEveryControlOnePerPassAndChangeNothing) {
   EXPECT_EQ(Visto(), Lineas{});
   EXPECT_TRUE(Pantalla() == antes);
   EXPECT_EQ(keyboard::Pending(), 0u);
+}
+
+int acciones = 0;
+void Contar() { ++acciones; }
+
+// A spy like the others that ignores keys, as buttons and fixed numeric inputs do.
+class Sordo : public Espia {
+ public:
+  using Espia::Espia;
+  bool SigueAlPrograma() const override { return false; }
+};
+
+TEST_F(PanelTest, PassesWithoutAKeySkipTheElementsThatIgnoreKeysButNoKeyOrClickIsLost) {
+  Espia* sigue = Control(new Espia('A', 0, 0, 0, 0));
+  Sordo* sordo = Control(new Sordo('S', 0, 0, 0, 0));
+  acciones = 0;
+  TBoton* boton = Control(new TBoton(502, 100, 560, 120, " X", Contar));
+  for (int i = 0; i < 20; ++i) Pasada(300, 300);  // nothing changes: quiet passes
+  EXPECT_EQ(sigue->teclas, std::vector<int>(20, kSinTecla));
+  EXPECT_TRUE(sordo->teclas.empty());
+  headless::PushKey('x');
+  Panel::AtenderEventos();
+  EXPECT_EQ(sordo->teclas, std::vector<int>{'x'});  // a key reaches every control at once
+  // A click after the quiet passes: each of its states acts in the pass that reads it.
+  Pasada(530, 110);
+  EXPECT_EQ(Controles.Activo, boton);
+  Pasada(530, 110, kIzq);
+  EXPECT_TRUE(boton->Pulsado);
+  EXPECT_EQ(acciones, 0);
+  Pasada(530, 110);
+  EXPECT_EQ(acciones, 1);
+  EXPECT_FALSE(boton->Pulsado);
+  EXPECT_EQ(sigue->teclas.size(), 24u);
 }
 
 TEST_F(PanelTest, ReadOutsRefreshOnTheFiftiethPassAndThenEveryFiftyFirst) {
