@@ -35,14 +35,37 @@ inline void AcumularProducto(Float& s, const VP& p, long ip, const VQ& q, long i
   for (long t = 0; t < n; ++t) s += a[t] * b[t];
 }
 
-// s += sum of p[ip + t] * q[idx[iq + t]], t = 0..n-1.
+// Indices idx[1..n] each proven once to lie in Lo..Hi, the bounds of the vectors they pick
+// from; an index outside them is the range-check error of the vector's access.
+template <long Lo, long Hi>
+class IndicesProbados {
+ public:
+  IndicesProbados(const TIndices& idx, long n) : n_(n < 0 ? 0 : n) {
+    if (n_ == 0) return;
+    (void)idx[n_];
+    p_ = &idx[1];
+    for (long t = 0; t < n_; ++t) {
+      if (p_[t] < Lo || p_[t] > Hi) checked::IndexError(p_[t], Lo, Hi);
+    }
+  }
+  long Cuenta() const { return n_; }
+  long operator[](long t) const { return p_[t] - Lo; }  // 0-based offset of the t-th index
+
+ private:
+  const Word* p_ = nullptr;
+  long n_;
+};
+
+// s += sum of p[ip + t] * q[idx[t + 1]], t = 0..n-1, over indices proven for q's bounds.
 template <typename VP, typename VQ>
-inline void AcumularProductoIndexado(Float& s, const VP& p, long ip, const VQ& q, long iq, long n,
-                                     const TIndices& idx) {
+inline void AcumularProductoIndexado(Float& s, const VP& p, long ip, const VQ& q,
+                                     const IndicesProbados<VQ::kLow, VQ::kHigh>& idx) {
+  const long n = idx.Cuenta();
   if (n <= 0) return;
   const Float* a = &p[ip];
   (void)p[ip + n - 1];
-  for (long t = 0; t < n; ++t) s += a[t] * q[idx[iq + t]];
+  const Float* b = &q[VQ::kLow];
+  for (long t = 0; t < n; ++t) s += a[t] * b[idx[t]];
 }
 
 }  // namespace OpFilas

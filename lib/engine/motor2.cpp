@@ -69,11 +69,12 @@ void runc(Float paso) {
   const Float inicio = t, fin = t + paso;
   Ganchos::ProcTiempo(inicio);
   const long constante = NFilas + NX + 1;
+  const OpFilas::IndicesProbados<1, kMaxEstados> perm(Perm, NX);
   for (long i = 1; i <= NX; ++i) {
     const Word e = Perm[i];
     const TVecSistema& fila = Matriz[NNodos + i];
     Float s = fila[constante];
-    AcumularProductoIndexado(s, fila, NFilas + 1, XAnt, 1, NX, Perm);
+    AcumularProductoIndexado(s, fila, NFilas + 1, XAnt, perm);
     AcumularProducto(s, fila, constante + 1, U, 1, NU);
     X[e] = s * paso + XAnt[e];
   }
@@ -81,7 +82,7 @@ void runc(Float paso) {
   for (long i = 1; i <= NNodos; ++i) {
     const TVecSistema& fila = Matriz[i];
     Float s = fila[constante];
-    AcumularProductoIndexado(s, fila, NFilas + 1, X, 1, NX, Perm);
+    AcumularProductoIndexado(s, fila, NFilas + 1, X, perm);
     AcumularProducto(s, fila, constante + 1, U, 1, NU);
     V[i] = s;
   }
