@@ -208,6 +208,34 @@ TEST_F(Motor2Test, ATrialStepOfLengthZeroKeepsTheStatesAndNoSwitchesAreAllEqual)
   EXPECT_TRUE(motor2::LlavesIguales());
 }
 
+// The permutation's indices are proven once per trial step; one outside the states' bounds,
+// or more states than there are, still ends with the range-check run-time error.
+TEST_F(Motor2Test, ATrialStepWithAPermutationOutsideTheStatesIsARangeCheckError) {
+  circuito.preparar = [] { NNodos = 1; };
+  circuito.cargar = [] {
+    Resistencia(1, 0, 2);
+    Capacitor(1, 0, 1);
+  };
+  Ganchos::ProcInicio();
+  Red::PrepararRed();
+  Red::ArmarYResolver();
+  const struct {
+    Word perm;
+    Integer nx;
+  } casos[] = {{0, 1}, {kMaxEstados + 1, 1}, {1, kMaxEstados + 1}};
+  for (const auto& c : casos) {
+    const Word perm = Perm[1];
+    const Integer nx = NX;
+    Perm[1] = c.perm;
+    NX = c.nx;
+    EXPECT_EQ(ExitCodeOf([] { motor2::runc(1e-3); }), 201) << c.perm << " " << c.nx;
+    Perm[1] = perm;
+    NX = nx;
+  }
+  motor2::runc(1e-3);  // the network itself steps
+  EXPECT_EQ(NX, 1);
+}
+
 TEST_F(Motor2Test, ASwitchThatNeverSettlesEndsWithHorrorInsteadOfHanging) {
   circuito.preparar = [] {
     NNodos = 2;
