@@ -13,14 +13,14 @@
 #include <new>
 
 #include "engine/Ganchos.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
-#include "panel/Raton.h"
 #include "platform/backend.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
+#include "screen/Raton.h"
 
 // ---- allocation count ------------------------------------------------------------------------
 

@@ -5,11 +5,11 @@
 #include "Caso01/Caso01.h"
 #include "common/MarcoCircuito.h"
 #include "engine/DatosMotor.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
 #include "plot/GraficoEspectro.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace Caso01 {
 

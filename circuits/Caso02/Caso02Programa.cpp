@@ -4,11 +4,11 @@
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
 #include "engine/DatosMotor.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
 #include "plot/GraficoEspectro.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace Caso02 {
 

@@ -6,14 +6,14 @@
 #include "engine/Arranque.h"
 #include "engine/DatosMotor.h"
 #include "engine/motor2.h"
-#include "panel/Botones3D.h"
 #include "panel/Panel.h"
-#include "panel/Raton.h"
-#include "panel/RutaDrv.h"
 #include "platform/dos.h"
 #include "plot/Escalas.h"
 #include "plot/PlanFFT.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
+#include "screen/Raton.h"
+#include "screen/RutaDrv.h"
 
 namespace MarcoCircuito {
 

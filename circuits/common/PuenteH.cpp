@@ -10,11 +10,11 @@
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
 #include "engine/Ondas.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
 #include "plot/GraficoEspectro.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace PuenteH {
 

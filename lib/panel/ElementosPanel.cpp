@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "panel/Botones3D.h"
-#include "panel/Raton.h"
 #include "platform/graph.h"
 #include "platform/speaker.h"
+#include "screen/Botones3D.h"
+#include "screen/Raton.h"
 
 using namespace graph;
 using Botones3D::Bisel;

@@ -1,11 +1,11 @@
 // The panel's lists, its screen frame and the poll pass after every engine step.
 #include "panel/Panel.h"
 
-#include "panel/Botones3D.h"
-#include "panel/Raton.h"
-#include "plot/Ventanas.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
+#include "screen/Raton.h"
 
 using namespace ElementosPanel;
 

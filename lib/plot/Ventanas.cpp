@@ -2,11 +2,10 @@
 // the zero axis, the pen, and the graphics screen with its exit handler.
 #include "plot/Ventanas.h"
 
-
-#include "panel/Botones3D.h"
-#include "panel/RutaDrv.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "screen/Botones3D.h"
+#include "screen/RutaDrv.h"
 
 namespace Ventanas {
 

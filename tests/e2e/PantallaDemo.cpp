@@ -2,11 +2,11 @@
 // heights the panel uses, text samples in the three fonts, then the about box.
 #include "e2e/PantallaDemo.h"
 
-#include "panel/Botones3D.h"
-#include "panel/Raton.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "screen/Botones3D.h"
+#include "screen/Raton.h"
 
 using namespace graph;
 

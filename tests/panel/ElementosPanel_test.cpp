@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "panel/Botones3D.h"
 #include "platform/mouse.h"
-#include "panel_fixture.h"
+#include "screen/Botones3D.h"
+#include "support/panel_fixture.h"
 
 using namespace ElementosPanel;
 using graph::Black;

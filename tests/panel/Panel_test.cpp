@@ -16,11 +16,11 @@
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/motor2.h"
-#include "panel/Botones3D.h"
-#include "panel_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
+#include "support/panel_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace ElementosPanel;

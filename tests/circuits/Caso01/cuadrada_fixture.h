@@ -17,10 +17,10 @@
 #include "circuits/Caso01/referencia_cuadrada.h"
 #include "circuits/common/programa_fixture.h"
 #include "engine/DatosMotor.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "plot/Memorias.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 class CuadradaTest : public ProgramaTest {
  protected:

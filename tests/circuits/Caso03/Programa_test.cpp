@@ -16,8 +16,8 @@
 #include "circuits/Caso01/cuadrada_fixture.h"
 #include "circuits/Caso01/referencia_cuadrada.h"
 #include "engine/DatosMotor.h"
-#include "panel/Botones3D.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "engine/Ganchos.h"
 #include "engine/Llaves.h"
 #include "engine/motor2.h"
-#include "panel/Botones3D.h"
 #include "panel/Panel.h"
 #include "plot/Escalas.h"
 #include "plot/PlanFFT.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace {
 

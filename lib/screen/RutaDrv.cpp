@@ -1,5 +1,5 @@
 // Reading the driver-path file.
-#include "panel/RutaDrv.h"
+#include "screen/RutaDrv.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

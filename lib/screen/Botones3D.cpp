@@ -1,13 +1,13 @@
 // Raised and pressed buttons, bevels and the desktop. Light falls from the upper right:
 // raised shapes are light at the top and right, dark at the bottom and left.
-#include "panel/Botones3D.h"
+#include "screen/Botones3D.h"
 
 #include <vector>
 
-#include "panel/Raton.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "screen/Raton.h"
 
 using namespace graph;
 

@@ -1,6 +1,6 @@
 // The driver-path file: both lines, their 72-character cut, and every file that cannot be
 // opened or holds less than two lines, all read silently.
-#include "panel/RutaDrv.h"
+#include "screen/RutaDrv.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Driver services through the register block.
-#include "panel/Raton.h"
+#include "screen/Raton.h"
 
 #include "platform/dos.h"
 #include "platform/mouse.h"

@@ -1,14 +1,14 @@
 // Buttons, bevels, desktop, about box and interval marker, checked on the framebuffer.
-#include "panel/Botones3D.h"
+#include "screen/Botones3D.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "panel/Raton.h"
-#include "panel_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "screen/Raton.h"
+#include "support/panel_fixture.h"
 
 using namespace Botones3D;
 

@@ -1,6 +1,6 @@
 // The mouse unit: the start-up check and pointer set-up, the end without a driver, and the
 // services as the panel sees them through the register block.
-#include "panel/Raton.h"
+#include "screen/Raton.h"
 
 #include <gtest/gtest.h>
 

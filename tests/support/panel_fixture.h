@@ -1,5 +1,6 @@
-// Panel tests on the headless backend with the graphics screen open in the system's text
-// style, and readers of the framebuffer: a pixel, ink of a colour within a box, a snapshot.
+// Screen tests of the panel and its 3-D buttons on the headless backend with the graphics screen
+// open in the system's text style, and readers of the framebuffer: a pixel, ink of a colour
+// within a box, a snapshot.
 #pragma once
 
 #include <algorithm>
