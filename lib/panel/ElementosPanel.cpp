@@ -12,6 +12,7 @@
 
 using namespace graph;
 using Botones3D::Bisel;
+using Botones3D::Rellenar;
 
 namespace ElementosPanel {
 
@@ -19,11 +20,6 @@ namespace {
 
 constexpr unsigned kTonoArriba = 200, kTonoAbajo = 100;  // Hz, a cut at a limit
 constexpr unsigned kDuracionTope = 90;                   // ms
-
-void Barra(int color, int x1, int y1, int x2, int y2) {
-  SetFillStyle(SolidFill, color);
-  Bar(x1, y1, x2, y2);
-}
 
 void Texto(int color, int x, int y, const std::string& s) {
   SetColor(color);
@@ -34,9 +30,9 @@ void LetraChica() { SetTextStyle(SmallFont, HorizDir, 4); }
 
 // The frame and the black label and unit of a read-out's first line.
 void FondoIndicador(Integer y0, const std::string& rotulo, const std::string& unidad) {
-  Barra(Cyan, 497, y0, 625, y0 + 30);
+  Rellenar(Cyan, 497, y0, 625, y0 + 30);
   Bisel(496, y0 - 1, 626, y0 + 31, Black, White);
-  Barra(Black, 549, y0 + 3, 601, y0 + 14);
+  Rellenar(Black, 549, y0 + 3, 601, y0 + 14);
   Bisel(549, y0 + 3, 601, y0 + 14, Black, White);
   LetraChica();
   Texto(Black, 500, y0 + 1, rotulo);
@@ -49,7 +45,7 @@ void Refrescar(Float& ultimo, const Float* pValor, Integer decimales, Integer yC
   if (*pValor == ultimo) return;
   ultimo = *pValor;
   LetraChica();
-  Barra(Black, 550, yCaja, 600, yFin);
+  Rellenar(Black, 550, yCaja, 600, yFin);
   Texto(Yellow, 560, yTexto, Fijo(*pValor, 6, decimales));
 }
 
@@ -99,7 +95,7 @@ bool TElemento::SigueAlPrograma() const { return false; }
 TTitulo::TTitulo(Integer fila, const std::string& linea1, const std::string& linea2,
                  const std::string& linea3) {
   const Integer y0 = YFila(fila);
-  Barra(Blue, 497, y0, 625, y0 + 30);
+  Rellenar(Blue, 497, y0, 625, y0 + 30);
   SetColor(Yellow);
   OutTextXY(500, y0 - 1, linea1);
   OutTextXY(500, y0 + 9, linea2);
@@ -133,11 +129,11 @@ TIndicadorDoble::TIndicadorDoble(Integer fila, const std::string& rotulo1,
   Texto1 = rotulo1;
   Texto2 = unidad1;
   const Integer y0 = YFila(Fila);
-  Barra(Cyan, 497, y0, 625, y0 + 30);
+  Rellenar(Cyan, 497, y0, 625, y0 + 30);
   Bisel(496, y0 - 1, 626, y0 + 31, Black, White);
   Bisel(497, y0, 625, y0 + 30, Black, White);
-  Barra(Black, 549, y0 + 3, 601, y0 + 14);
-  Barra(Black, 549, y0 + 17, 601, y0 + 28);
+  Rellenar(Black, 549, y0 + 3, 601, y0 + 14);
+  Rellenar(Black, 549, y0 + 17, 601, y0 + 28);
   Bisel(549, y0 + 3, 601, y0 + 14, Black, White);
   Bisel(549, y0 + 17, 601, y0 + 28, Black, White);
   LetraChica();
@@ -219,13 +215,13 @@ TParametro::TParametro(Integer fila, const std::string& rotulo, const std::strin
   *PVar = Valor * Escala;
   const Integer y0 = YFila(Fila);
   LetraChica();
-  Barra(LightGray, 497, y0, 623, y0 + 30);
+  Rellenar(LightGray, 497, y0, 623, y0 + 30);
   Bisel(495, y0 - 1, 624, y0 + 31, White, Black);
   Bisel(494, y0 - 2, 625, y0 + 32, White, Black);
   Bisel(493, y0 - 2, 625, y0 + 33, White, Black);
   Bisel(529, y0 + 16, 588, y0 + 27, Black, White);
   Bisel(529, y0 + 2, 589, y0 + 13, Black, White);
-  Barra(Black, 530, y0 + 17, 589, y0 + 26);
+  Rellenar(Black, 530, y0 + 17, 589, y0 + 26);
   SetLineStyle(SolidLn, 0, 0);
   Texto(Blue, 499, y0 + 1, Fijo(Min, 4, 0));
   Texto(Blue, 595, y0 + 1, Fijo(Max, 4, 0));
@@ -255,7 +251,7 @@ void TParametro::CortarAbajo() {
 void TParametro::MostrarValor(Integer hasta, int color) {
   const Integer y0 = YFila(Fila);
   LetraChica();
-  Barra(Black, 530, y0 + 17, hasta, y0 + 26);
+  Rellenar(Black, 530, y0 + 17, hasta, y0 + 26);
   Texto(color, 533, y0 + 15, Fijo(Valor, 6, Decimales));
 }
 
@@ -310,7 +306,7 @@ TParametroRef::TParametroRef(Integer fila, const std::string& rotulo, const std:
 void TParametroRef::MostrarLimite(Integer x1, Integer x2, Float v) {
   const Integer y0 = YFila(Fila);
   Raton::OcultarRaton();
-  Barra(LightGray, x1, y0 + 1, x2, y0 + 13);
+  Rellenar(LightGray, x1, y0 + 1, x2, y0 + 13);
   SetLineStyle(SolidLn, 0, 0);
   Texto(Blue, x1, y0 + 1, Fijo(v, 4, 0));
   Raton::MostrarRaton();

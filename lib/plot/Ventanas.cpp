@@ -54,10 +54,7 @@ void Biselar(const TVentana& v) {
   Botones3D::Bisel(c.x1, c.y1, c.x2, c.y2, graph::Black, graph::LightCyan);
 }
 
-void Rellenar(int color, int x1, int y1, int x2, int y2) {
-  graph::SetFillStyle(graph::SolidFill, color);
-  graph::Bar(x1, y1, x2, y2);
-}
+using Botones3D::Rellenar;
 
 void LineaPunteada(int x1, int y1, int x2, int y2, std::uint16_t patron, int grosor) {
   graph::LineSettingsType guardada;

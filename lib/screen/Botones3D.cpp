@@ -102,6 +102,11 @@ void Bisel(Integer x1, Integer y1, Integer x2, Integer y2, Integer colorSupDer,
   Line(x2, y1, x2, y2);
 }
 
+void Rellenar(int color, int x1, int y1, int x2, int y2) {
+  SetFillStyle(SolidFill, color);
+  Bar(x1, y1, x2, y2);
+}
+
 void BotonArriba(Integer x, Integer y, const std::string& caption, Integer w, Integer h) {
   GuardaAjustes guarda;
   Contorno(x, y, w, h);
@@ -111,8 +116,7 @@ void BotonArriba(Integer x, Integer y, const std::string& caption, Integer w, In
   Line(x - 3, y + 3, x - 3, y + h - 3);
   Line(x - 2, y + h - 2, x + w - 2, y + h - 2);
   Line(x - 1, y + h - 1, x + w - 3, y + h - 1);
-  SetFillStyle(SolidFill, LightGray);
-  Bar(x - 1, y + 2, x + w - 3, y + h - 3);
+  Rellenar(LightGray, x - 1, y + 2, x + w - 3, y + h - 3);
   SetColor(White);
   Line(x - 1, y + 1, x + w - 4, y + 1);
   if (h > 25) {
@@ -148,8 +152,7 @@ void BotonAbajo(Integer x, Integer y, const std::string& caption, Integer w, Int
   Line(x - 2, y + 2, x + w - 2, y + 2);
   Line(x - 3, y + 3, x + w - 1, y + 3);
   Line(x - 3, y + 4, x + w - 1, y + 4);
-  SetFillStyle(SolidFill, LightGray);
-  Bar(x - 2, y + 3, x + w - 3, y + h - 2);
+  Rellenar(LightGray, x - 2, y + 3, x + w - 3, y + h - 2);
   static const Pixel puntos[] = {
       {-2, 0, -2, 1, DarkGray}, {-2, 0, 3, 0, DarkGray}, {-3, 1, 3, 0, DarkGray},
       {-3, 1, -2, 1, DarkGray}, {-1, 1, 4, 0, Black},    {-2, 1, 2, 0, Black},
@@ -166,10 +169,8 @@ void BotonAbajo(Integer x, Integer y, const std::string& caption, Integer w, Int
 }
 
 void Escritorio() {
-  SetFillStyle(SolidFill, Brown);
-  Bar(1, 1, 640, 480);
-  SetFillStyle(SolidFill, Blue);
-  Bar(493, 11, 629, 468);
+  Rellenar(Brown, 1, 1, 640, 480);
+  Rellenar(Blue, 493, 11, 629, 468);
   Bisel(489, 6, 632, 473, Yellow, Black);
   Bisel(492, 9, 629, 470, Black, LightCyan);
 }
@@ -178,13 +179,10 @@ namespace {
 
 // The box itself: shadow, face, page and every text.
 void DibujarAcercaDe() {
-  SetFillStyle(SolidFill, Black);
-  Bar(49, 90, 439, 400);
-  SetFillStyle(SolidFill, LightGray);
-  Bar(59, 80, 449, 390);
+  Rellenar(Black, 49, 90, 439, 400);
+  Rellenar(LightGray, 59, 80, 449, 390);
   Bisel(59, 80, 449, 390, White, Black);
-  SetFillStyle(SolidFill, White);
-  Bar(69, 90, 439, 380);
+  Rellenar(White, 69, 90, 439, 380);
   Bisel(63, 84, 445, 386, Black, White);
   SetTextStyle(TriplexFont, HorizDir, 4);
   SetColor(Red);

@@ -1,5 +1,6 @@
-// Raised and pressed rounded buttons, the two-colour bevel of panel rows and plot windows,
-// the desktop with its panel column, the about box and the interval marker over the traces.
+// Raised and pressed rounded buttons, the two-colour bevel and the solid fill of panel rows and
+// plot windows, the desktop with its panel column, the about box and the interval marker over
+// the traces.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ extern checked::Arr<Integer, 1, kMarcadores> InicioX;
 // Bottom and left in colorInfIzq, then top and right in colorSupDer (which stays the colour).
 void Bisel(Integer x1, Integer y1, Integer x2, Integer y2, Integer colorSupDer,
            Integer colorInfIzq);
+// A solid bar in color, without outline; the fill style stays solid in color.
+void Rellenar(int color, int x1, int y1, int x2, int y2);
 // The button spans x-4..x+w and y..y+h.
 void BotonArriba(Integer x, Integer y, const std::string& caption, Integer w, Integer h);
 void BotonAbajo(Integer x, Integer y, const std::string& caption, Integer w, Integer h);
