@@ -9,16 +9,6 @@
 #include "engine/Errores.h"
 #include "platform/dos.h"
 
-namespace {
-
-void StoreWord(objects::TStream& s, Word w) {
-  const unsigned char bytes[2] = {static_cast<unsigned char>(w & 0xFF),
-                                  static_cast<unsigned char>(w >> 8)};
-  s.Write(bytes, 2);
-}
-
-}  // namespace
-
 // ---- TVect ------------------------------------------------------------------------------------
 
 TVect::TVect(Word n, Word tam) : n(n), tam(tam) {
@@ -105,6 +95,12 @@ void TMat::SiguienteElem(void*& p) const { Fila(1).Siguiente(p); }
 
 void TMat::Copiar(const TMat& origen) {
   for (long i = 1; i <= filas; ++i) Fila(i).Copiar(origen.Fila(i));
+}
+
+void StoreWord(objects::TStream& s, Word w) {
+  const unsigned char bytes[2] = {static_cast<unsigned char>(w & 0xFF),
+                                  static_cast<unsigned char>(w >> 8)};
+  s.Write(bytes, 2);
 }
 
 void VectInit() {}

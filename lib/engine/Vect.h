@@ -1,6 +1,7 @@
 // Heap vectors of n elements of a fixed size in bytes with 1-based access (TVect), and
 // matrices built as a vector of row vectors (TMat). Every access is checked against the
-// element count; the element type is the business of the descendants.
+// element count; the element type is the business of the descendants. StoreWord writes the
+// little-endian Word of their stream images.
 #pragma once
 
 #include <memory>
@@ -71,5 +72,8 @@ class TMat : public TVect {
  private:
   void DestruirFilas(Word hechas);
 };
+
+// Writes w as 2 bytes, low byte first: the Word of every stream image.
+void StoreWord(objects::TStream& s, Word w);
 
 void VectInit();

@@ -124,10 +124,7 @@ void TMemoria::Store(objects::TStream& s) const {
   EscribirFloat(s, xUltimo);
   EscribirFloat(s, dt);
   EscribirFloat(s, tProx);
-  const Word w = static_cast<Word>(indice);
-  const unsigned char bytes[2] = {static_cast<unsigned char>(w & 0xFF),
-                                  static_cast<unsigned char>(w >> 8)};
-  s.Write(bytes, 2);
+  StoreWord(s, static_cast<Word>(indice));
   EscribirFloat(s, Periodo);
   const unsigned char con = ConEspectro ? 1 : 0;
   s.Write(&con, 1);
