@@ -14,8 +14,16 @@
 TVect::TVect(Word n, Word tam) : n(n), tam(tam) {
   const Word size = checked::MultiplicarWord(n, tam);
   if (!(size < dos::MaxAvail())) Horror("No hay suficiente memoria");
+  Reservar(size);
+}
+
+TVect::TVect(Word n, Word tam, SinPruebaDeHeap) : n(n), tam(tam) {
+  Reservar(checked::MultiplicarWord(n, tam));
+}
+
+void TVect::Reservar(Word size) {
   try {
-    datos.reset(new unsigned char[size]());  // cleared, though no caller relies on it
+    datos.reset(new unsigned char[size]());  // cleared
   } catch (const std::bad_alloc&) {
     dos::RunError(dos::RunErrorKind::HeapOverflow, std::to_string(size) + " bytes");
   }

@@ -13,6 +13,10 @@ class TVect {
  public:
   // Allocates n * tam bytes; a size of the whole free heap or more ends the program.
   TVect(Word n, Word tam);
+  // For storage whose owner makes its own test of the free heap, or none: only an allocation
+  // the heap cannot serve stops the program (the heap-overflow stop).
+  struct SinPruebaDeHeap {};
+  TVect(Word n, Word tam, SinPruebaDeHeap);
   virtual ~TVect();
   TVect(const TVect&) = delete;
   TVect& operator=(const TVect&) = delete;
@@ -35,8 +39,13 @@ class TVect {
 
  protected:
   Word Bytes() const { return static_cast<Word>(n * tam); }
+  // The storage as one block, also when n = 0.
+  unsigned char* Almacen() { return datos.get(); }
+  const unsigned char* Almacen() const { return datos.get(); }
 
  private:
+  void Reservar(Word size);
+
   std::unique_ptr<unsigned char[]> datos;  // n * tam bytes
 };
 

@@ -44,6 +44,8 @@ std::string Dimensiones(const TMatR& m) {
 
 TVectR::TVectR(Word n) : TVect(n, sizeof(Float)) {}
 
+TVectR::TVectR(Word n, SinPruebaDeHeap sin) : TVect(n, sizeof(Float), sin) {}
+
 void TVectR::print() const {
   dos::WriteLn(" TVectR.print.inicio");
   TVect::print();
@@ -63,6 +65,10 @@ void TVectR::Anular() {
 Float TVectR::Elem(long i) const { return Leer(PElem(i)); }
 
 void TVectR::PonerElem(long i, Float x) { Escribir(PElem(i), x); }
+
+Float* TVectR::Datos() { return reinterpret_cast<Float*>(Almacen()); }
+
+const Float* TVectR::Datos() const { return reinterpret_cast<const Float*>(Almacen()); }
 
 // ---- TMatR ------------------------------------------------------------------------------------
 

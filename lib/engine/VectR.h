@@ -9,6 +9,7 @@
 class TVectR : public TVect {
  public:
   explicit TVectR(Word n);
+  TVectR(Word n, SinPruebaDeHeap);
 
   // " TVectR.print.inicio", the TVect line, one line per element, " TVectR.print.fin".
   void print() const override;
@@ -17,6 +18,9 @@ class TVectR : public TVect {
 
   Float Elem(long i) const;
   void PonerElem(long i, Float x);
+  // The n elements as one array, for routines that work on a block of Float.
+  Float* Datos();
+  const Float* Datos() const;
 };
 
 class TMatR : public TMat {

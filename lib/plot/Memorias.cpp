@@ -23,9 +23,9 @@ Word Muestras(Integer n) {
 void EscribirFloat(objects::TStream& s, Float x) { s.Write(&x, sizeof x); }
 
 // The n div 2 amplitudes of one array; absent arrays read as zeros.
-void EscribirCoef(objects::TStream& s, const std::unique_ptr<TBloqueR>& c, Word m) {
-  const TBloqueR ceros(c ? 0 : m);
-  const TBloqueR& fuente = c ? *c : ceros;
+void EscribirCoef(objects::TStream& s, const std::unique_ptr<TVectR>& c, Word m) {
+  const TVectR ceros(c ? 0 : m, TVect::SinPruebaDeHeap{});
+  const TVectR& fuente = c ? *c : ceros;
   s.Write(fuente.Datos(), static_cast<Word>(m * sizeof(Float)));
 }
 
@@ -69,10 +69,10 @@ void TMemoria::CalcularEspectro() {
 }
 
 // Unlike a vector's allocation, a request of exactly the largest free block is served.
-std::unique_ptr<TBloqueR> TMemoria::Reservar() const {
+std::unique_ptr<TVectR> TMemoria::Reservar() const {
   const std::uint32_t size = (n / 2) * sizeof(Float);
   if (size > dos::MaxAvail()) Horror("Insuficiente memoria, TMemoria.EspectroDePotencia");
-  return std::make_unique<TBloqueR>(n / 2);
+  return std::make_unique<TVectR>(n / 2, SinPruebaDeHeap{});
 }
 
 void TMemoria::EspectroDePotencia() {
@@ -91,7 +91,7 @@ Float TMemoria::PotenciaArmonica(Integer h) const {
   if (h < 0 || h > n / 2) Horror(" indice de armónica fuera de rango");
   if (h == 0) return Media * Media;
   if (!ConEspectro) return 0;  // no period has been transformed yet
-  const Float a = (*CoefCos)[h], b = (*CoefSen)[h];
+  const Float a = CoefCos->Elem(h), b = CoefSen->Elem(h);
   return (a * a + b * b) / 2;
 }
 

@@ -56,11 +56,11 @@ class TMemoria : public TVectR {
   Float dt;                           // s, sampling interval
   Float tProx;                        // s, time of the next sample
   Integer indice;                     // ring slot 1..n that receives the next sample
-  std::unique_ptr<TBloqueR> CoefCos;  // cosine amplitudes of harmonics 1..n div 2
-  std::unique_ptr<TBloqueR> CoefSen;  // sine amplitudes of harmonics 1..n div 2
+  std::unique_ptr<TVectR> CoefCos;    // cosine amplitudes of harmonics 1..n div 2
+  std::unique_ptr<TVectR> CoefSen;    // sine amplitudes of harmonics 1..n div 2
   Float Media = 0;                    // mean of the last transformed period
   Float Periodo;                      // s, n * dt
 
  private:
-  std::unique_ptr<TBloqueR> Reservar() const;
+  std::unique_ptr<TVectR> Reservar() const;
 };

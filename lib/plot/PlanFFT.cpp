@@ -5,32 +5,14 @@
 
 #include <gsl/gsl_errno.h>
 
-#include <new>
 #include <string>
 
 #include "platform/dos.h"
 
-// ---- TBloqueR ---------------------------------------------------------------------------------
-
-TBloqueR::TBloqueR(Word n) : n(n) {
-  try {
-    datos.reset(new Float[n]());
-  } catch (const std::bad_alloc&) {
-    dos::RunError(dos::RunErrorKind::HeapOverflow, std::to_string(n) + " Float");
-  }
-}
-
-Float& TBloqueR::operator[](long i) {
-  if (i < 1 || i > n) checked::IndexError(i, 1, n);
-  return datos[i - 1];
-}
-
-Float TBloqueR::operator[](long i) const { return const_cast<TBloqueR&>(*this)[i]; }
-
 namespace PlanFFT {
 
 std::unique_ptr<gsl_fft_real_workspace, LiberarTrabajo> TrabajoFFT;
-std::unique_ptr<TBloqueR> DatosFFT;
+std::unique_ptr<TVectR> DatosFFT;
 std::unique_ptr<gsl_fft_real_wavetable, LiberarGiros> GirosFFT;
 std::unique_ptr<TFactores> FactoresFFT;
 Word NFFT = 0;
@@ -65,7 +47,7 @@ void PrepararFFT(Word n) {
   gsl_set_error_handler_off();
   TrabajoFFT.reset(gsl_fft_real_workspace_alloc(n));
   if (!TrabajoFFT) SinMemoria("FFT workspace", n);
-  DatosFFT = std::make_unique<TBloqueR>(n);
+  DatosFFT = std::make_unique<TVectR>(n, TVect::SinPruebaDeHeap{});  // no test of its own
   FactoresFFT = std::make_unique<TFactores>();
   if (n > 1) EZFFT1(n);
   NFFT = n;  // only a complete plan counts
@@ -81,24 +63,24 @@ void LiberarFFT() {
 
 // The samples are scaled by 1/N before the transform, so that no partial sum exceeds the
 // largest sample: a period of finite samples never overflows into infinities and NaNs.
-void EZFFTF(const TVectR& r, Float& media, TBloqueR& a, TBloqueR& b) {
+void EZFFTF(const TVectR& r, Float& media, TVectR& a, TVectR& b) {
   const long N = NFFT;
   if (r.n != N || N == 0) {
     dos::RunError(dos::RunErrorKind::RangeCheck, "transform of " + std::to_string(r.n) +
                                                      " samples on a plan of " + std::to_string(N));
   }
-  TBloqueR& d = *DatosFFT;
-  for (long i = 1; i <= N; ++i) d[i] = r.Elem(i) / N;
+  TVectR& d = *DatosFFT;
+  for (long i = 1; i <= N; ++i) d.PonerElem(i, r.Elem(i) / N);
   // The plan was built for N points, so GSL finds nothing to refuse.
   if (N > 1) gsl_fft_real_transform(d.Datos(), 1, N, GirosFFT.get(), TrabajoFFT.get());
-  media = d[1];
+  media = d.Elem(1);
   for (long k = 1; 2 * k < N; ++k) {
-    a[k] = 2 * d[2 * k];
-    b[k] = -2 * d[2 * k + 1];
+    a.PonerElem(k, 2 * d.Elem(2 * k));
+    b.PonerElem(k, -2 * d.Elem(2 * k + 1));
   }
   if (N % 2 == 0) {
-    a[N / 2] = d[N];
-    b[N / 2] = 0;
+    a.PonerElem(N / 2, d.Elem(N));
+    b.PonerElem(N / 2, 0);
   }
 }
 

@@ -10,22 +10,6 @@
 #include "engine/VectR.h"
 #include "platform/checked.h"
 
-// A heap block of Float indexed 1..n, zero-filled; every index is checked.
-class TBloqueR {
- public:
-  explicit TBloqueR(Word n);  // an exhausted heap is the heap-overflow stop
-
-  Float& operator[](long i);
-  Float operator[](long i) const;
-  Float* Datos() { return datos.get(); }
-  const Float* Datos() const { return datos.get(); }
-
-  const Word n;  // element count
-
- private:
-  std::unique_ptr<Float[]> datos;
-};
-
 namespace PlanFFT {
 
 struct LiberarTrabajo {
@@ -41,7 +25,7 @@ using TFactores = checked::Arr<Integer, 1, 15>;
 // The plan's four arrays exist exactly while NFFT > 0. GirosFFT is GSL's wavetable (twiddles and
 // its own factor table) and exists only for NFFT > 1: one point needs no initialisation.
 extern std::unique_ptr<gsl_fft_real_workspace, LiberarTrabajo> TrabajoFFT;  // NFFT Float
-extern std::unique_ptr<TBloqueR> DatosFFT;  // the copy of the samples that is transformed
+extern std::unique_ptr<TVectR> DatosFFT;  // the copy of the samples that is transformed
 extern std::unique_ptr<gsl_fft_real_wavetable, LiberarGiros> GirosFFT;
 extern std::unique_ptr<TFactores> FactoresFFT;
 extern Word NFFT;  // size of the current plan; 0 = no plan
@@ -55,6 +39,6 @@ void LiberarFFT();
 // media = (1/N) sum r[i]; for k = 1 .. (N-1) div 2, a[k] and b[k] are the amplitudes of
 // cos and sin of harmonic k (2/N times the sums); for even N, a[N/2] = (1/N) sum (-1)^(i-1) r[i]
 // and b[N/2] = 0. a and b need N div 2 elements.
-void EZFFTF(const TVectR& r, Float& media, TBloqueR& a, TBloqueR& b);
+void EZFFTF(const TVectR& r, Float& media, TVectR& a, TVectR& b);
 
 }  // namespace PlanFFT

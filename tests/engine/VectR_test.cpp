@@ -106,6 +106,15 @@ TEST(TVectR, ElementsAreFloatsAtTheAddressesOfTheUntypedLayer) {
   EXPECT_TRUE(std::signbit(v->Elem(2)));
 }
 
+// Datos is the same storage as one array: what is written through it is read by Elem.
+TEST(TVectR, DatosIsTheElementsAsOneArray) {
+  auto v = HacerVect({1.5, 2.5, 3.5});
+  EXPECT_EQ(static_cast<void*>(v->Datos()), v->PElem(1));
+  v->Datos()[2] = -9;
+  EXPECT_EQ(v->Elem(3), -9);
+  EXPECT_EQ(v->Elem(2), 2.5);
+}
+
 TEST(TVectRDeathTest, IndicesOutsideOneToNEndTheProgram) {
   TVectR v(3);
   EXPECT_EXIT(v.PonerElem(4, 1), ::testing::ExitedWithCode(201), "range check error");

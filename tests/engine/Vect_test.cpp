@@ -70,6 +70,23 @@ TEST_F(HeapTest, ARequestOfTheWholeFreeBlockIsFatalAndOneByteLessIsServed) {
   }
 }
 
+// Storage whose owner tests the heap itself: no query, served whatever the free block says.
+std::uint32_t consultas = 0;
+std::uint32_t HeapContado() {
+  ++consultas;
+  return 0;
+}
+
+TEST_F(HeapTest, WithoutTheHeapTestAVectorAsksNothingAndIsServed) {
+  dos::SetHeapQuery(&HeapContado);
+  consultas = 0;
+  EXPECT_EQ(ExitCodeOf([] { TVect v(10, 10, TVect::SinPruebaDeHeap{}); }), -1);
+  EXPECT_EQ(consultas, 0u);
+  EXPECT_EQ(Screen(), "");
+  EXPECT_EQ(ExitCodeOf([] { TVect v(10, 10); }), 1);
+  EXPECT_EQ(consultas, 1u);
+}
+
 TEST_F(HeapTest, EveryRowOfAMatrixHasTheCheck) {
   // The row vector (3 row objects) fits; a row of 10 elements of 8 bytes fits only the larger heap.
   ASSERT_LT(3 * sizeof(TVect), 80u);

@@ -47,7 +47,10 @@ class EspectroTest : public VentanaTest {
     auto m = std::make_unique<TMemoria>(0.02 / n, n, 0, 0);
     m->CalcularEspectro();
     m->Media = a(0);
-    for (long h = 1; h <= n / 2; ++h) (*m->CoefCos)[h] = (*m->CoefSen)[h] = a(h);
+    for (long h = 1; h <= n / 2; ++h) {
+      m->CoefCos->PonerElem(h, a(h));
+      m->CoefSen->PonerElem(h, a(h));
+    }
     return m;
   }
   // A square wave of amplitude A: +A in the first half of the ring, -A in the second.

@@ -177,8 +177,8 @@ TEST_F(MemoriaTest, CoefficientsAreTheFourierAmplitudesInSlotOrder) {
     EXPECT_EQ(Ranuras(m), antes) << n;
     EXPECT_NEAR(m.ValorMedio(), 0.5, 1e-14) << n;
     for (long k = 1; k <= n / 2; ++k) {
-      EXPECT_NEAR((*m.CoefCos)[k], k == 1 ? 1 : 0, 1e-14) << n << " " << k;
-      EXPECT_NEAR((*m.CoefSen)[k], k == 3 ? -2 : 0, 1e-14) << n << " " << k;
+      EXPECT_NEAR(m.CoefCos->Elem(k), k == 1 ? 1 : 0, 1e-14) << n << " " << k;
+      EXPECT_NEAR(m.CoefSen->Elem(k), k == 3 ? -2 : 0, 1e-14) << n << " " << k;
     }
     EXPECT_NEAR(m.PotenciaArmonica(0), 0.25, 1e-14);
     EXPECT_NEAR(m.PotenciaArmonica(1), 0.5, 1e-14);
@@ -282,10 +282,10 @@ TEST_F(MemoriaTest, ExtremeSamplesKeepFiniteCoefficients) {
   m.CalcularEspectro();
   EXPECT_TRUE(std::isfinite(m.ValorMedio()));
   for (long k = 1; k <= 256; ++k) {
-    ASSERT_TRUE(std::isfinite((*m.CoefCos)[k]) && std::isfinite((*m.CoefSen)[k])) << k;
+    ASSERT_TRUE(std::isfinite(m.CoefCos->Elem(k)) && std::isfinite(m.CoefSen->Elem(k))) << k;
   }
   for (long k : {1, 2, 3, 255}) {
-    EXPECT_NEAR(std::hypot((*m.CoefCos)[k], (*m.CoefSen)[k]), onda.Amplitud(k), 1e288) << k;
+    EXPECT_NEAR(std::hypot(m.CoefCos->Elem(k), m.CoefSen->Elem(k)), onda.Amplitud(k), 1e288) << k;
   }
 }
 
@@ -473,7 +473,7 @@ TEST_F(MemoriaTest, StoreWritesTheVectorTheFieldsAndTheSpectrum) {
   m.CalcularEspectro();
   con.v.push_back(1);
   con.F(m.Media);
-  for (TBloqueR* c : {m.CoefCos.get(), m.CoefSen.get()}) con.F((*c)[1]), con.F((*c)[2]);
+  for (TVectR* c : {m.CoefCos.get(), m.CoefSen.get()}) con.F(c->Elem(1)), con.F(c->Elem(2));
   objects::TMemoryStream s2;
   m.Store(s2);
   EXPECT_EQ(s2.bytes, con.v);

@@ -77,19 +77,19 @@ class PlanFFTTest : public HaltCapture {
     const long N = static_cast<long>(r.size());
     const Word m = static_cast<Word>(N / 2);
     auto v = Vector(r);
-    TBloqueR a(m + 1), b(m + 1);
-    a[m + 1] = b[m + 1] = 7;
+    TVectR a(m + 1), b(m + 1);
+    a.PonerElem(m + 1, 7), b.PonerElem(m + 1, 7);
     Float media = -1;
     PlanFFT::PrepararFFT(static_cast<Word>(N));
     PlanFFT::EZFFTF(*v, media, a, b);
     const Espectro e = Dft(r);
     EXPECT_NEAR(media, e.media, tolerancia) << "N=" << N;
     for (long k = 1; k <= m; ++k) {
-      ASSERT_NEAR(a[k], e.a[k], tolerancia) << "N=" << N << " a" << k;
-      ASSERT_NEAR(b[k], e.b[k], tolerancia) << "N=" << N << " b" << k;
+      ASSERT_NEAR(a.Elem(k), e.a[k], tolerancia) << "N=" << N << " a" << k;
+      ASSERT_NEAR(b.Elem(k), e.b[k], tolerancia) << "N=" << N << " b" << k;
     }
-    EXPECT_EQ(a[m + 1], 7);
-    EXPECT_EQ(b[m + 1], 7);
+    EXPECT_EQ(a.Elem(m + 1), 7);
+    EXPECT_EQ(b.Elem(m + 1), 7);
     for (long i = 1; i <= N; ++i) ASSERT_EQ(v->Elem(i), r[i - 1]) << "input changed at " << i;
   }
 };
@@ -107,7 +107,7 @@ TEST_F(PlanFFTTest, EveryLengthUpTo130MatchesTheDft) {
 }
 
 TEST_F(PlanFFTTest, OneAndTwoPointsAreTheClosedForms) {
-  TBloqueR a(1), b(1);
+  TVectR a(1), b(1);
   Float media = 0;
   PlanFFT::PrepararFFT(1);
   PlanFFT::EZFFTF(*Vector({3.25}), media, a, b);
@@ -115,8 +115,8 @@ TEST_F(PlanFFTTest, OneAndTwoPointsAreTheClosedForms) {
   PlanFFT::PrepararFFT(2);
   PlanFFT::EZFFTF(*Vector({5, 2}), media, a, b);
   EXPECT_EQ(media, 3.5);
-  EXPECT_EQ(a[1], 1.5);
-  EXPECT_EQ(b[1], 0);
+  EXPECT_EQ(a.Elem(1), 1.5);
+  EXPECT_EQ(b.Elem(1), 0);
 }
 
 TEST_F(PlanFFTTest, ExtremeSamplesGiveFiniteCoefficients) {
@@ -130,30 +130,30 @@ TEST_F(PlanFFTTest, ExtremeSamplesGiveFiniteCoefficients) {
   } casos[] = {{&alterna, 0, 1.5e307}, {&constante, 1.7e305, 0}};
   for (const Caso& c : casos) {
     const Word n = static_cast<Word>(c.r->size());
-    TBloqueR a(n / 2), b(n / 2);
+    TVectR a(n / 2), b(n / 2);
     Float media = 0;
     PlanFFT::PrepararFFT(n);
     PlanFFT::EZFFTF(*Vector(*c.r), media, a, b);
     EXPECT_NEAR(media, c.media, 1e293) << n;
-    EXPECT_NEAR(a[n / 2], c.nyquist, 1e293) << n;
+    EXPECT_NEAR(a.Elem(n / 2), c.nyquist, 1e293) << n;
     for (long k = 1; k <= n / 2; ++k) {
-      ASSERT_TRUE(std::isfinite(a[k]) && std::isfinite(b[k])) << n << " " << k;
+      ASSERT_TRUE(std::isfinite(a.Elem(k)) && std::isfinite(b.Elem(k))) << n << " " << k;
       if (k < n / 2) {
-        ASSERT_NEAR(std::hypot(a[k], b[k]), 0, 1e293) << n << " " << k;
+        ASSERT_NEAR(std::hypot(a.Elem(k), b.Elem(k)), 0, 1e293) << n << " " << k;
       }
     }
   }
 }
 
 TEST_F(PlanFFTTest, AVectorOfAnotherLengthThanThePlanIsARangeError) {
-  TBloqueR a(4), b(4);
+  TVectR a(4), b(4);
   Float media = 0;
   auto v = Vector(Aleatorias(8, 1, 1));
   EXPECT_EQ(ExitCodeOf([&] { PlanFFT::EZFFTF(*v, media, a, b); }), 201);  // no plan
   PlanFFT::PrepararFFT(7);
   EXPECT_EQ(ExitCodeOf([&] { PlanFFT::EZFFTF(*v, media, a, b); }), 201);
   PlanFFT::PrepararFFT(8);
-  TBloqueR corto(3);
+  TVectR corto(3);
   EXPECT_EQ(ExitCodeOf([&] { PlanFFT::EZFFTF(*v, media, corto, b); }), 201);
 }
 
@@ -211,13 +211,16 @@ TEST_F(PlanFFTTest, GslReportsItsErrorsInsteadOfAborting) {
             GSL_SUCCESS);
 }
 
-TEST_F(PlanFFTTest, ABlockChecksItsIndices) {
-  TBloqueR b(3);
-  EXPECT_EQ(b[1], 0);
-  EXPECT_EQ(ExitCodeOf([&] { b[0] = 1; }), 201);
-  EXPECT_EQ(ExitCodeOf([&] { b[4] = 1; }), 201);
-  TBloqueR vacio(0);
-  EXPECT_EQ(ExitCodeOf([&] { vacio[1] = 1; }), 201);
+// The copy the transform works on is a cleared vector of the plan's size whose indices are
+// checked as every vector's are (index 0 is the arithmetic stop, past n the range stop).
+TEST_F(PlanFFTTest, ThePlansSampleCopyIsAClearedVectorWithCheckedIndices) {
+  PlanFFT::PrepararFFT(3);
+  TVectR& d = *PlanFFT::DatosFFT;
+  for (long i = 1; i <= 3; ++i) EXPECT_EQ(d.Elem(i), 0) << i;
+  EXPECT_EQ(ExitCodeOf([&] { d.PonerElem(0, 1); }), 215);
+  EXPECT_EQ(ExitCodeOf([&] { d.PonerElem(4, 1); }), 201);
+  TVectR vacio(0, TVect::SinPruebaDeHeap{});
+  EXPECT_EQ(ExitCodeOf([&] { vacio.PonerElem(1, 1); }), 201);
 }
 
 }  // namespace
