@@ -5,6 +5,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -15,10 +16,8 @@ using namespace DatosMotor;
 using namespace Elementos;
 using MarcoCircuito::kShunt;
 
-namespace {
-constexpr Float kDosPi = 6.283185307179586;
-constexpr Float kPi = 3.141592653589793;
-}  // namespace
+using Red50Hz::kDosPi;
+using Red50Hz::kPi;
 
 Float Fi1 = 0;
 Float IdcMedio = 0, PotEnt = 0, PotSal = 0, P1 = 0;
@@ -42,11 +41,7 @@ void EnCadaPaso(Float ti) { U[1] = std::cos(kDosPi * ti / 0.02 - Fi1 * kPi / 180
 void PrepararCircuito() {
   NNodos = 5;
   NU = 1;
-  t0 = 0;
-  tFin = 0.06;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.06, 2000);
 }
 
 }  // namespace Caso01

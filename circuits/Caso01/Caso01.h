@@ -15,8 +15,6 @@ constexpr Float Edc = 200;     // V, DC supply split into two halves around node
 constexpr Float IPico = 10;    // A per unit of U[1], gain of the load current source
 constexpr Float ICarga = 10;   // A, load current amplitude of the output power
 constexpr Word NArmonicos = 10;
-constexpr Float kDtMuestra = 0.02 / 512;  // s, sampling interval of the memories
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
 
 // Panel-bound: degrees, lag of the load current behind the square wave.
 extern Float Fi1;

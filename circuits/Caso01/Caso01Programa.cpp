@@ -4,6 +4,7 @@
 
 #include "Caso01/Caso01.h"
 #include "common/MarcoCircuito.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -19,8 +20,8 @@ using namespace Ventanas;
 
 namespace {
 
-constexpr Float kPi = 3.141592653589793;
-constexpr Float kGradosPorSegundo = 18000.00198478428;  // degrees of the 50 Hz period per s
+using Red50Hz::kGradosPorSegundo;
+using Red50Hz::kPi;
 const char* const kRotuloArmonicos = " 0  1   2   3  4   5  6   7   8  9";
 
 // Spectra and read-outs of the last period, the trace windows restarted, time one sweep back.
@@ -89,7 +90,7 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
 }
 
 }  // namespace Caso01

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
+#include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 
 namespace Caso02 {
 
 using namespace DatosMotor;
 
-namespace {
-constexpr Float kDosPi = 6.283185307179586;
-constexpr Float kPi = 3.141592653589793;
-}  // namespace
+using Red50Hz::kDosPi;
+using Red50Hz::kPi;
 
 Float Fi1 = 0;
 Float DstArm = 0, P1 = 0, U3U1 = 0, U5U1 = 0, U7U1 = 0, U9U1 = 0, U11U1 = 0;
@@ -35,11 +35,7 @@ void EnCadaPaso(Float ti) { U[1] = std::cos(kDosPi * ti / 0.02 - Fi1 * kPi / 180
 
 void PrepararCircuito() {
   PuenteH::FijarDimensiones();
-  t0 = 0;
-  tFin = 0.06;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.06, 2000);
 }
 
 }  // namespace Caso02

@@ -3,6 +3,7 @@
 #include "Caso02/Caso02.h"
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -18,7 +19,7 @@ using namespace Ventanas;
 
 namespace {
 
-constexpr Float kGradosPorSegundo = 18000.00198478428;  // degrees of the 50 Hz period per s
+using Red50Hz::kGradosPorSegundo;
 const char* const kRotuloArmonicos = " 0  1   2   3  4   5  6   7   8  9";
 
 // Spectra and read-outs of the last period, the trace windows restarted, time one sweep back.
@@ -86,7 +87,7 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
 }
 
 }  // namespace Caso02

@@ -7,6 +7,7 @@
 #include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -15,10 +16,8 @@ namespace Caso03 {
 
 using namespace DatosMotor;
 
-namespace {
-constexpr Float kDosPi = 6.283185307179586;
-constexpr Float kPi = 3.141592653589793;
-}  // namespace
+using Red50Hz::kDosPi;
+using Red50Hz::kPi;
 
 Float RetRamaB = 0, Fi1 = 0;
 Float IdcMedio = 0, PotEnt = 0, PotSal = 0;
@@ -50,11 +49,7 @@ void EnCadaPaso(Float ti) {
 void PrepararCircuito() {
   NNodos = 8;
   NU = 1;
-  t0 = 0;
-  tFin = 0.06;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.06, 2000);
 }
 
 }  // namespace Caso03

@@ -16,8 +16,6 @@ constexpr Word NArmonicos = 20;
 constexpr Float Edc = 200;     // V, DC supply split into two halves around node 0
 constexpr Float IPico = 10;    // A per unit of U[1], gain of the load current source
 constexpr Float ICarga = 10;   // A, load current amplitude of the output power
-constexpr Float kDtMuestra = 0.02 / 512;  // s, sampling interval of the memories
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
 
 // Panel-bound, degrees of the 50 Hz period.
 extern Float RetRamaB;  // delay of leg B behind leg A

@@ -6,6 +6,7 @@
 #include "Caso03/Caso03.h"
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -22,8 +23,8 @@ using Botones3D::MarcarIntervalo;
 
 namespace {
 
-constexpr Float kPi = 3.141592653589793;
-constexpr Float kGradosPorSegundo = 18000.0019848;  // degrees of the 50 Hz wave per s
+using Red50Hz::kPi;
+constexpr Float kGradosPorSegundo = Red50Hz::kGradosPorSegundoRedondeado;
 
 // Spectra and read-outs of the last period, the trace windows restarted, time one sweep back.
 void FinDeBarrido() {
@@ -96,7 +97,7 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
 }
 
 }  // namespace Caso03

@@ -1,6 +1,7 @@
 // Caso04's variables, netlist, switching law, load current and the engine's part of Preparar.
 #include "Caso04/Caso04.h"
 
+#include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PuenteH.h"
 #include "engine/DatosMotor.h"
@@ -32,11 +33,7 @@ void EnCadaPaso(Float tPaso) { U[1] = PuenteH::CorrienteDeCarga(tPaso, Fi1); }
 void PrepararCircuito() {
   ModulacionPWM::CalcularPeriodoPortadora();
   PuenteH::FijarDimensiones();
-  t0 = 0;
-  tFin = 0.02;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.02, 2000);
 }
 
 }  // namespace Caso04

@@ -1,6 +1,7 @@
 // Caso05's variables, netlist, switching law, load current and the engine's part of Preparar.
 #include "Caso05/Caso05.h"
 
+#include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PuenteH.h"
 #include "engine/DatosMotor.h"
@@ -32,11 +33,7 @@ void EnCadaPaso(Float tPaso) { U[1] = PuenteH::CorrienteDeCarga(tPaso, Fi1); }
 void PrepararCircuito() {
   ModulacionPWM::CalcularPeriodoPortadora();
   PuenteH::FijarDimensiones();
-  t0 = 0;
-  tFin = 0.02;
-  hMax0 = (tFin - t0) / 4000;
-  DivPasoMax = 10;
-  DivPasoMin = 2000;
+  MarcoCircuito::FijarBarrido(0.02, 4000, 10, 2000);
 }
 
 }  // namespace Caso05

@@ -6,6 +6,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -15,8 +16,8 @@ namespace Caso06 {
 
 using namespace DatosMotor;
 
-constexpr Float kPi = 3.14159265358979323846;
-constexpr Float kT = 0.02;  // s, the 50 Hz period
+using Red50Hz::kPi;
+constexpr Float kT = Red50Hz::kPeriodo;
 
 Float Fi1Min = 0, Fi1Max = 180;
 Float Alfa1Min = 9.93, Alfa1Max = 79.93;
@@ -92,11 +93,7 @@ void OrdenarAlfas() {
 void PrepararCircuito() {
   NNodos = 8;
   NU = 1;
-  t0 = 0;
-  tFin = kT;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(kT, 2000);
 }
 
 void ValoresIniciales() {

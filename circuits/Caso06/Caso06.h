@@ -15,8 +15,6 @@ namespace Caso06 {
 constexpr Float Edc = 200;    // V, DC supply split into two halves around node 0
 constexpr Float IPico = 10;   // A per unit of U[1], gain of the load current source
 constexpr Word NArmonicos = 30;
-constexpr Float kDtMuestra = 0.02 / 512;  // s, sampling interval of the memories
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
 extern Float Fi1Min, Fi1Max;              // degrees, limits of "    Φ1"
 extern Float Alfa1Min, Alfa1Max;          // degrees, limits of " Alfa 1"
 extern Float Alfa2Min, Alfa2Max;          // degrees, limits of " Alfa 2"

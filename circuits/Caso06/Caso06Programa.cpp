@@ -3,6 +3,7 @@
 #include "Caso06/Caso06.h"
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -19,7 +20,7 @@ using Botones3D::MarcarIntervalo;
 
 namespace {
 
-constexpr Float kGrados = 18000.0019848;  // degrees of the 50 Hz wave per second
+constexpr Float kGrados = Red50Hz::kGradosPorSegundoRedondeado;
 
 // The load phase from 91 degrees, and each notch angle of the second half period from 181.
 void MarcarAngulos() {
@@ -90,7 +91,7 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemIdc, &MemVac}, ConstruirPanel);
 }
 
 }  // namespace Caso06

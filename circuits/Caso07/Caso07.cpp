@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/MarcoCircuito.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Ganchos.h"
@@ -18,8 +19,8 @@ using MarcoCircuito::kShunt;
 
 namespace {
 
-constexpr Float kPi = 3.14159265358979323846;
-constexpr Float kPeriodo = 0.02;      // s, 50 Hz
+using Red50Hz::kPi;
+using Red50Hz::kPeriodo;
 constexpr Float kBarrido = 0.02;      // s, one sweep
 constexpr Float kDivisorPaso = 2000;  // the sweep's largest step is the sweep over this
 
@@ -94,11 +95,7 @@ void CalcularPatron(std::optional<TPatronPWM>& patron, const EliminarArmonicos::
 void PrepararCircuito() {
   NNodos = 8;
   NU = 1;
-  t0 = 0;
-  tFin = kBarrido;
-  hMax0 = (tFin - t0) / kDivisorPaso;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(kBarrido, kDivisorPaso);
 }
 
 }  // namespace Caso07

@@ -16,8 +16,6 @@ namespace Caso07 {
 constexpr Float Edc = 200;   // V, DC supply split into two halves around node 0
 constexpr Float IPico = 10;  // A, gain of the load current source
 constexpr Word NArmonicos = 60;           // highest harmonic of both spectra
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
-constexpr Float kDtMuestra = 0.02 / 512;  // s, sampling interval of the memories
 
 // Panel-bound variables.
 extern Float Fi1;      // degrees, phase of the load current

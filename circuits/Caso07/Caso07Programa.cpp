@@ -4,6 +4,7 @@
 #include "Caso07/Caso07.h"
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -19,7 +20,7 @@ using namespace Ventanas;
 
 namespace {
 
-constexpr Float kGradosPorSegundo = 18000.00198478428;  // degrees of the 50 Hz period per s
+using Red50Hz::kGradosPorSegundo;
 
 Integer Eliminados() { return checked::RoundInteger(Mmenos1); }
 
@@ -72,19 +73,24 @@ void ConstruirPanel() {
   AgregarControl(new TParametro(9, "   MODO", "", 0, 1, 3, 2, 1, &Modo));
 }
 
+// Between the memories and the panel's frame: the first pattern, of mode 2, the odd orders and
+// ten harmonics eliminated at u1 = 0.6.
+void PrimerPatron() {
+  Modo = 2;
+  ModoPatron = 2;
+  for (long k = 1; k <= EliminarArmonicos::kMax; ++k) Ordenes[k] = checked::ToInteger(2 * k - 1);
+  Mmenos1 = 10;
+  u1 = 0.6;
+  CalcularPatron(Patron, Ordenes, u1, 10);
+}
+
 }  // namespace
 
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemIdc, &MemVac}, ConstruirPanel, [] {
-    Modo = 2;
-    ModoPatron = 2;
-    for (long k = 1; k <= EliminarArmonicos::kMax; ++k) Ordenes[k] = checked::ToInteger(2 * k - 1);
-    Mmenos1 = 10;
-    u1 = 0.6;
-    CalcularPatron(Patron, Ordenes, u1, 10);
-  });
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemIdc, &MemVac}, ConstruirPanel,
+                   PrimerPatron);
 }
 
 void ArranqueYPrograma() {

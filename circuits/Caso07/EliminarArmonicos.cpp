@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/Red50Hz.h"
+
 namespace EliminarArmonicos {
 
 Word ModoOnda = 0;
@@ -14,7 +16,7 @@ Float TerminoFijo = 0;
 
 namespace {
 
-constexpr Float kPi = 3.14159265358979323846;
+using Red50Hz::kPi;
 
 Integer Signo(long i) { return i % 2 == 0 ? 1 : -1; }  // (-1)^i
 

@@ -1,6 +1,7 @@
 // Caso08's variables, netlist, switching law and the engine's part of Preparar.
 #include "Caso08/Caso08.h"
 
+#include "common/MarcoCircuito.h"
 #include "common/PuenteTrifasico.h"
 #include "engine/DatosMotor.h"
 #include "engine/Llaves.h"
@@ -43,11 +44,7 @@ void EnCadaPaso(Float) {}
 void PrepararCircuito() {
   NNodos = 9;
   NU = 1;
-  t0 = 0;
-  tFin = 0.04;
-  hMax0 = (tFin - t0) / 1000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.04, 1000);
 }
 
 void R3Inicial() { R3 = 20; }

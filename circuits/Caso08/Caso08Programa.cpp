@@ -3,6 +3,7 @@
 #include "Caso08/Caso08.h"
 #include "common/MarcoCircuito.h"
 #include "common/PantallaEstrella.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -76,7 +77,8 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemV6, &MemV6V7, &MemV6V9, &MemV9}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemV6, &MemV6V7, &MemV6V9, &MemV9},
+                   ConstruirPanel);
 }
 
 }  // namespace Caso08

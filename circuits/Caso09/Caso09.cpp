@@ -1,6 +1,7 @@
 // Caso09's variables, netlist, switching law and the engine's part of Preparar.
 #include "Caso09/Caso09.h"
 
+#include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PuenteTrifasico.h"
 #include "engine/DatosMotor.h"
@@ -37,11 +38,7 @@ void PrepararCircuito() {
   ModulacionPWM::CalcularPeriodoPortadora();
   NNodos = 9;
   NU = 0;
-  t0 = 0;
-  tFin = 0.02;
-  hMax0 = (tFin - t0) / 1000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.02, 1000);
 }
 
 void R3Inicial() { R3 = 20; }

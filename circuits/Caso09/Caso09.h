@@ -14,8 +14,6 @@ namespace Caso09 {
 constexpr Float Edc = 200;    // V, DC supply split into two halves around node 0
 constexpr Word NArmonicos = 30;
 constexpr Float RFase = 20;   // ohm, load phases on nodes 6 and 7
-constexpr Float kDtMuestra = 0.02 / 512;  // s, sampling interval of the memories
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
 extern Float R3Min, R3Max;    // ohm, limits of "   R3"
 
 // Panel-bound (IndMod and FrecPul are the modulation's): ohm, load phase on node 8, stamped at

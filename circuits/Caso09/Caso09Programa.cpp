@@ -4,6 +4,7 @@
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PantallaEstrella.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -90,7 +91,8 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemV6, &MemV6V7, &MemV6V9}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemV6, &MemV6V7, &MemV6V9},
+                   ConstruirPanel);
 }
 
 }  // namespace Caso09

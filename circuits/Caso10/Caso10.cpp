@@ -5,6 +5,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -15,8 +16,8 @@ using namespace DatosMotor;
 using namespace Elementos;
 using MarcoCircuito::kShunt;
 
-constexpr Float kDosPi = 6.283185307179586;
-constexpr Float kOmega = 100 * 3.141592653589793;  // rad/s, 50 Hz
+using Red50Hz::kDosPi;
+constexpr Float kOmega = 100 * Red50Hz::kPi;  // rad/s, 50 Hz
 
 // Initial values of the inputs, as the program image holds them.
 constexpr Float kRCarga0 = 10, kXSerie0 = 1, kYParalelo0 = 1, kIndMod0 = 0.6, kFrecPul0 = 9;
@@ -74,11 +75,7 @@ void PrepararCircuito() {
   ModulacionPWM::CalcularPeriodoPortadora();
   NNodos = 7;
   NU = 0;
-  t0 = 0;
-  tFin = 0.02;
-  hMax0 = (tFin - t0) / 2000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.02, 2000);
 }
 
 void ValoresIniciales() {

@@ -13,8 +13,6 @@ namespace Caso10 {
 // Typed constants.
 constexpr Float Edc = 200;               // V, DC supply split into two halves around node 0
 constexpr Integer kArmonicos = 30;       // highest harmonic drawn
-constexpr Float kDtMuestra = 0.02 / 512; // s, sampling interval of the memories
-constexpr Integer kMuestras = 512;       // samples per 50 Hz period
 extern Float RCargaMin, RCargaMax;       // ohm, limits of "   R"
 extern Float XSerieMin, XSerieMax;       // ohm, limits of "   X"
 extern Float YParaleloMin, YParaleloMax; // S, limits of "   Y"

@@ -5,6 +5,7 @@
 #include "Caso10/Caso10.h"
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Ondas.h"
 #include "panel/ElementosPanel.h"
@@ -115,7 +116,7 @@ void ConstruirPanel() {
 void Programa() {
   ValoresDeArranque();
   EjecutarPrograma({CargarCircuito, Conmutar, EnCadaPaso, Preparar, Graficar, Salir},
-                   kDtMuestra, kMuestras, {&MemVsal, &MemVcar}, ConstruirPanel);
+                   Red50Hz::kDtMuestra, Red50Hz::kMuestras, {&MemVsal, &MemVcar}, ConstruirPanel);
 }
 
 }  // namespace Caso10

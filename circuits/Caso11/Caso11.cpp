@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PuenteTrifasico.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 
@@ -13,7 +15,7 @@ namespace Caso11 {
 using namespace DatosMotor;
 using namespace Elementos;
 
-constexpr Float kUnoSobreDosPi = 0.15915494309189535;
+constexpr Float kUnoSobreDosPi = 1 / Red50Hz::kDosPi;
 constexpr Float kParalelo = 1000;       // ohm, across each filter inductor
 
 // Start values of the working copies, as the program image holds them.
@@ -65,11 +67,7 @@ void PrepararCircuito() {
   for (long i = 1; i <= 6; ++i) XAnt[i] = 0;
   NNodos = 12;
   NU = 0;
-  t0 = 0;
-  tFin = 0.02;
-  hMax0 = (tFin - t0) / 1000;
-  DivPasoMax = 6;
-  DivPasoMin = 1000;
+  MarcoCircuito::FijarBarrido(0.02, 1000);
 }
 
 void ValoresIniciales() {

@@ -108,6 +108,15 @@ void BarridoTerminado() {
   if (AlTerminarBarrido != nullptr) AlTerminarBarrido();
 }
 
+void FijarBarrido(Float fin, Float divisor, Float divPasoMax, Float divPasoMin) {
+  using namespace DatosMotor;
+  t0 = 0;
+  tFin = fin;
+  hMax0 = (tFin - t0) / divisor;
+  DivPasoMax = divPasoMax;
+  DivPasoMin = divPasoMin;
+}
+
 void AbrirPantalla() {
   using namespace Ventanas;
   TMin = DatosMotor::t0;

@@ -69,6 +69,10 @@ extern long Barridos;
 // Called by every program as the last statement of its sweep end: counts it, then the seam.
 void BarridoTerminado();
 
+// The sweep of Preparar: t0 := 0, tFin := fin (s), hMax0 := (tFin - t0) / divisor, then the
+// step divisors DivPasoMax and DivPasoMin (6 and 1000 in all programs but Caso05).
+void FijarBarrido(Float fin, Float divisor, Float divPasoMax = 6, Float divPasoMin = 1000);
+
 // The screen of a program whose sweep runs from t0 to tFin: the time axis, graphics opened, ten
 // divisions each way and the four windows on a 2 x 2 grid.
 void AbrirPantalla();

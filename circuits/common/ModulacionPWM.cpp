@@ -4,13 +4,15 @@
 
 #include <cmath>
 
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Ondas.h"
 
 namespace ModulacionPWM {
 
 namespace {
-constexpr Float kDosPi = 6.283185307179586;
+using Red50Hz::kDosPi;
+using Red50Hz::kPeriodo;
 constexpr Float kSeno120 = 0.8660254037844386;  // sin(120 degrees) = -sin(240 degrees)
 
 // What AjustarPortadora last computed, and from what.
@@ -21,9 +23,9 @@ Float IndMod = 0;
 Float FrecPul = 0;
 Float PeriodoPortadora = 0;
 
-Float Referencia(Float t) { return IndMod * std::sin(kDosPi * t / kPeriodoRed); }
+Float Referencia(Float t) { return IndMod * std::sin(kDosPi * t / kPeriodo); }
 
-Float ReferenciaNeg(Float t) { return (-IndMod) * std::sin(kDosPi * t / kPeriodoRed); }
+Float ReferenciaNeg(Float t) { return (-IndMod) * std::sin(kDosPi * t / kPeriodo); }
 
 bool PulsoPWM(Float t) { return Referencia(t) < Triangular(t / PeriodoPortadora); }
 
@@ -31,7 +33,7 @@ bool PulsoPWMNeg(Float t) { return ReferenciaNeg(t) < Triangular(t / PeriodoPort
 
 // sin(a + 240 deg) = -s/2 - c sin(120 deg) and sin(a + 120 deg) = -s/2 + c sin(120 deg).
 Referencias3 ReferenciasTrifasicas(Float t) {
-  const Float a = kDosPi * t / kPeriodoRed;
+  const Float a = kDosPi * t / kPeriodo;
   const Float s = IndMod * std::sin(a), c = IndMod * std::cos(a);
   return {-0.5 * s - kSeno120 * c, -0.5 * s + kSeno120 * c, s};
 }
@@ -43,7 +45,7 @@ bool PulsoConReferencia(Float referencia, Float tc) {
 void CalcularPeriodoPortadora() {
   const LongInt n = checked::Round(FrecPul);
   if (n == 0) dos::RunError(dos::RunErrorKind::DivisionByZero, "carrier of 0 periods");
-  PeriodoPortadora = kPeriodoRed / n;
+  PeriodoPortadora = kPeriodo / n;
 }
 
 void AjustarPortadora(Float k) {

@@ -6,8 +6,6 @@
 
 namespace ModulacionPWM {
 
-constexpr Float kPeriodoRed = 0.02;  // s, the 50 Hz period
-
 extern Float IndMod;            // modulation index, per unit of the carrier amplitude
 extern Float FrecPul;           // carrier frequency as a multiple of 50 Hz
 extern Float PeriodoPortadora;  // s, carrier period

@@ -6,6 +6,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -91,9 +92,9 @@ using namespace DatosMotor;
 using namespace MarcoCircuito;
 using namespace Ventanas;
 
-constexpr Float kDosPi = 6.283185307179586;
-constexpr Float kPi = 3.141592653589793;
-constexpr Float kGradosPorSegundo = 18000.00198478428;  // degrees of the 50 Hz period
+using Red50Hz::kDosPi;
+using Red50Hz::kGradosPorSegundo;
+using Red50Hz::kPi;
 constexpr Float kDesplazamiento = 200;  // V, Vac and 10*Iac drawn above the middle
 constexpr Float kBajoPortadora = -300;  // V, middle line of carrier and references
 constexpr Integer kArmonicos = 30;      // highest harmonic of both spectra
@@ -124,7 +125,7 @@ void FinDeBarrido(const ProgramaPWM& p) {
 }  // namespace
 
 Float CorrienteDeCarga(Float t, Float fi1) {
-  return std::sin(kDosPi * t / ModulacionPWM::kPeriodoRed - fi1 * kPi / 180);
+  return std::sin(kDosPi * t / Red50Hz::kPeriodo - fi1 * kPi / 180);
 }
 
 void ValoresDeArranquePWM(const ProgramaPWM& p) {
@@ -188,8 +189,8 @@ void ConstruirPanelPWM(const ProgramaPWM& p) {
 
 void EjecutarPWM(const ProgramaPWM& p, const MarcoCircuito::Ganchos6& ganchos) {
   ValoresDeArranquePWM(p);
-  MarcoCircuito::EjecutarPrograma(ganchos, kDtMuestra, kMuestras, {p.memIdc, p.memVac},
-                                  [&p] { ConstruirPanelPWM(p); });
+  MarcoCircuito::EjecutarPrograma(ganchos, Red50Hz::kDtMuestra, Red50Hz::kMuestras,
+                                  {p.memIdc, p.memVac}, [&p] { ConstruirPanelPWM(p); });
 }
 
 }  // namespace PuenteH

@@ -49,9 +49,6 @@ void ReiniciarPiernas(TMemoria& memIdc, TMemoria& memVac);
 
 // ---- The sine-triangle programs on the bridge ------------------------------------------------
 
-constexpr Float kDtMuestra = 3.90625e-5;  // s, sampling interval of both memories
-constexpr Integer kMuestras = 512;        // samples per 50 Hz period
-
 // What tells the two programs apart on the screen, and where their variables live.
 struct ProgramaPWM {
   const char* circuito;   // the title's circuit line, "Circuito: Caso05.cir"

@@ -3,6 +3,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -29,7 +30,7 @@ void CargaEstrella(Float rFase, Float r3) {
 void PiernasPWM() {
   using DatosMotor::t;
   using ModulacionPWM::PulsoConReferencia;
-  constexpr Float kT = ModulacionPWM::kPeriodoRed;
+  constexpr Float kT = Red50Hz::kPeriodo;
   const ModulacionPWM::Referencias3 r = ModulacionPWM::ReferenciasTrifasicas(t);
   Llaves::Llave(4, 5, 2, PulsoConReferencia(r.adelantada, t + kT * 2 / 3));
   Llaves::Llave(3, 7, 2, PulsoConReferencia(r.media, t + kT / 3));
