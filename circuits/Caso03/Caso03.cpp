@@ -9,8 +9,6 @@
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
-#include "engine/Elementos.h"
-#include "engine/Llaves.h"
 
 namespace Caso03 {
 
@@ -30,15 +28,12 @@ void ValoresDeArranque() {
   DstArm = P1 = U3U1 = U5U1 = U7U1 = U9U1 = U11U1 = 0;
 }
 
-void CargarCircuito() {
-  PuenteH::CargarCircuito(Edc, IPico);  // supply, load, shunts of Idc, Ia1 and Iac
-  Elementos::Resistencia(2, 8, MarcoCircuito::kShunt);  // Ib1, to leg B's upper switch
-}
+void CargarCircuito() { PuenteH::CargarCircuitoConIb1(Edc, IPico); }
 
 // Leg A on node 3 and leg B on node 8 while on, both on the negative rail 7 otherwise.
 void Conmutar() {
   PuenteH::PiernaA(OndaCuadrada(t));
-  Llaves::Llave(8, 6, 7, OndaCuadrada(t - RetRamaB * 0.01 / 180));
+  PuenteH::PiernaBConIb1(OndaCuadrada(t - RetRamaB * 0.01 / 180));
 }
 
 // The current lags Vac's fundamental, whose peak stands at (RetRamaB - 180)/2 degrees.
@@ -47,8 +42,7 @@ void EnCadaPaso(Float ti) {
 }
 
 void PrepararCircuito() {
-  NNodos = 8;
-  NU = 1;
+  PuenteH::FijarDimensionesConIb1();
   MarcoCircuito::FijarBarrido(0.06, 2000);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Caso03/Caso03.h"
 #include "common/MarcoCircuito.h"
+#include "common/PantallaPiernas.h"
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
@@ -38,7 +39,10 @@ void FinDeBarrido() {
   LimpiarVentana(3);
   GraficoEspectro::DibujarEspectroPU(3, *MemVac, 0, NArmonicos, 1, 9);
   PotSal = std::cos(Fi1 * kPi / 180) * std::sqrt(P1 * ICarga * ICarga / 2);
-  PuenteH::ReiniciarPiernas(*MemIdc, *MemVac);
+  NDivY = 10;
+  NDivX = 10;
+  PantallaPiernas::ReiniciarTrazas();
+  VolverAlInicio(t - tFin + t0, {&*MemIdc, &*MemVac});
 }
 
 // "Φ1" from just after the voltage's negative peak to the current's, in the first period; the
@@ -60,15 +64,16 @@ void Preparar() {
   DstArm = P1 = U3U1 = U5U1 = U7U1 = U9U1 = U11U1 = 1.0;
   PrepararCircuito();
   AbrirPantalla();
-  PuenteH::PrepararPantallaPiernas("Espectro de Vac  (Un/U1)",
-                                   "0  2   4   6  8  10  12 14  16  18",
-                                   "0 1  3   5  7   9  11 13  15  17  19");
+  PantallaPiernas::Preparar("Espectro de Vac  (Un/U1)", "0  2   4   6  8  10  12 14  16  18",
+                            "0 1  3   5  7   9  11 13  15  17  19");
 }
 
 void Graficar() {
   TTraza = t;
   Marcas();
-  PuenteH::TrazarPiernas(*MemIdc, *MemVac);
+  MemIdc->Agregar(t, PuenteH::Idc());
+  MemVac->Agregar(t, PuenteH::Vac());
+  PantallaPiernas::Trazar();
   if (t >= tFin) FinDeBarrido();
 }
 

@@ -2,13 +2,10 @@
 // and the engine's part of Preparar.
 #include "Caso06/Caso06.h"
 
-#include <cmath>
-
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
-#include "engine/Elementos.h"
 #include "engine/Llaves.h"
 #include "engine/Ondas.h"
 
@@ -16,7 +13,6 @@ namespace Caso06 {
 
 using namespace DatosMotor;
 
-using Red50Hz::kPi;
 constexpr Float kT = Red50Hz::kPeriodo;
 
 Float Fi1Min = 0, Fi1Max = 180;
@@ -34,18 +30,16 @@ void ValoresDeArranque() {
   DstArm = P1 = U3U1 = U5U1 = U7U1 = U9U1 = U11U1 = 0;
 }
 
-void CargarCircuito() {
-  PuenteH::CargarCircuito(Edc, IPico);  // both rails, the load, the Idc, Ia1 and Iac shunts
-  Elementos::Resistencia(2, 8, MarcoCircuito::kShunt);  // Ib1, to leg B's upper switch
-}
+void CargarCircuito() { PuenteH::CargarCircuitoConIb1(Edc, IPico); }
 
-// Leg A high and leg B low while the wave is positive.
+// Leg A high and leg B low while the wave is positive: leg B's output goes to the negative
+// rail when on, to node 8 when off.
 void Conmutar() {
-  Llaves::Llave(3, 4, 7, FuncionConmutacion() > 0);
+  PuenteH::PiernaA(FuncionConmutacion() > 0);
   Llaves::Llave(7, 6, 8, FuncionConmutacion() > 0);
 }
 
-void EnCadaPaso(Float tPaso) { U[1] = -std::sin(2 * kPi * tPaso / kT - Fi1 * kPi / 180); }
+void EnCadaPaso(Float tPaso) { U[1] = -PuenteH::CorrienteDeCarga(tPaso, Fi1); }
 
 namespace {
 
@@ -91,8 +85,7 @@ void OrdenarAlfas() {
 }
 
 void PrepararCircuito() {
-  NNodos = 8;
-  NU = 1;
+  PuenteH::FijarDimensionesConIb1();
   MarcoCircuito::FijarBarrido(kT, 2000);
 }
 

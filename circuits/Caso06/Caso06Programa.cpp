@@ -2,6 +2,7 @@
 // of Graficar with the end of the sweep, the panel rows and the program body.
 #include "Caso06/Caso06.h"
 #include "common/MarcoCircuito.h"
+#include "common/PantallaPiernas.h"
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
@@ -41,7 +42,10 @@ void FinDeBarrido() {
   LeerArmonicos(*MemVac, {&DstArm, &P1, &U3U1, &U5U1, &U7U1, &U9U1, &U11U1});
   LimpiarVentana(3);
   GraficoEspectro::DibujarEspectroPU(3, *MemVac, 0, NArmonicos, 1, 9);
-  PuenteH::ReiniciarPiernas(*MemIdc, *MemVac);
+  NDivY = 10;
+  NDivX = 10;
+  PantallaPiernas::ReiniciarTrazas();
+  VolverAlInicio(t - tFin + t0, {&*MemIdc, &*MemVac});
 }
 
 }  // namespace
@@ -49,15 +53,16 @@ void FinDeBarrido() {
 void Preparar() {
   PrepararCircuito();
   AbrirPantalla();
-  PuenteH::PrepararPantallaPiernas("Espectro de Vac (Un/U1)",
-                                   "0          10          20",
-                                   "0          10          20");
+  PantallaPiernas::Preparar("Espectro de Vac (Un/U1)", "0          10          20",
+                            "0          10          20");
 }
 
 void Graficar() {
   TTraza = t;
   MarcarAngulos();
-  PuenteH::TrazarPiernas(*MemIdc, *MemVac);
+  MemIdc->Agregar(t, PuenteH::Idc());
+  MemVac->Agregar(t, PuenteH::Vac());
+  PantallaPiernas::Trazar();
   OrdenarAlfas();
   if (t >= tFin) FinDeBarrido();
 }

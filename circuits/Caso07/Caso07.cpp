@@ -5,21 +5,17 @@
 #include <cmath>
 
 #include "common/MarcoCircuito.h"
+#include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
-#include "engine/Elementos.h"
 #include "engine/Ganchos.h"
-#include "engine/Llaves.h"
 
 namespace Caso07 {
 
 using namespace DatosMotor;
-using namespace Elementos;
-using MarcoCircuito::kShunt;
 
 namespace {
 
-using Red50Hz::kPi;
 using Red50Hz::kPeriodo;
 constexpr Float kBarrido = 0.02;      // s, one sweep
 constexpr Float kDivisorPaso = 2000;  // the sweep's largest step is the sweep over this
@@ -49,15 +45,7 @@ void ValoresDeArranque() {
   Patron.reset();
 }
 
-void CargarCircuito() {
-  FuenteTension(0, 0, 1, Edc / 2);   // positive rail, V1 = +100 V
-  FuenteTension(0, 7, 0, Edc / 2);   // negative rail, V7 = -100 V
-  FuenteCorriente(1, 5, 6, IPico);   // load current IPico * U1 from 5 to 6
-  Resistencia(1, 2, kShunt);         // Idc
-  Resistencia(2, 3, kShunt);         // Ia1, upper supply of leg A
-  Resistencia(4, 5, kShunt);         // Iac, output current
-  Resistencia(2, 8, kShunt);         // Ib1, upper supply of leg B
-}
+void CargarCircuito() { PuenteH::CargarCircuitoConIb1(Edc, IPico); }
 
 bool RamaA(Float tiempo) {
   if (ModoPatron == 1) return Frac(Fase(tiempo)) >= 0.5;
@@ -71,13 +59,11 @@ bool RamaB(Float tiempo) {
 }
 
 void Conmutar() {
-  Llaves::Llave(3, 4, 7, RamaA(t));  // leg A: node 4 to 3, else to 7
-  Llaves::Llave(8, 6, 7, RamaB(t));  // leg B: node 6 to 8, else to 7
+  PuenteH::PiernaA(RamaA(t));
+  PuenteH::PiernaBConIb1(RamaB(t));
 }
 
-void EnCadaPaso(Float tiempo) {
-  U[1] = -std::sin(2 * kPi * tiempo / kPeriodo - Fi1 * kPi / 180);
-}
+void EnCadaPaso(Float tiempo) { U[1] = -PuenteH::CorrienteDeCarga(tiempo, Fi1); }
 
 void CalcularPatron(std::optional<TPatronPWM>& patron, const EliminarArmonicos::TOrdenes& ordenes,
                     Float u1Pedido, Integer n) {
@@ -93,8 +79,7 @@ void CalcularPatron(std::optional<TPatronPWM>& patron, const EliminarArmonicos::
 }
 
 void PrepararCircuito() {
-  NNodos = 8;
-  NU = 1;
+  PuenteH::FijarDimensionesConIb1();
   MarcoCircuito::FijarBarrido(kBarrido, kDivisorPaso);
 }
 

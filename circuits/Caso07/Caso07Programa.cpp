@@ -3,6 +3,7 @@
 // program body.
 #include "Caso07/Caso07.h"
 #include "common/MarcoCircuito.h"
+#include "common/PantallaPiernas.h"
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
@@ -34,7 +35,10 @@ void FinDeBarrido() {
   MemVac->CalcularEspectro();
   LimpiarVentana(3);
   GraficoEspectro::DibujarEspectroPUSimple(3, *MemVac, 0, NArmonicos);
-  PuenteH::ReiniciarPiernas(*MemIdc, *MemVac);
+  NDivY = 10;
+  NDivX = 10;
+  PantallaPiernas::ReiniciarTrazas();
+  VolverAlInicio(t - tFin + t0, {&*MemIdc, &*MemVac});
 }
 
 }  // namespace
@@ -42,9 +46,8 @@ void FinDeBarrido() {
 void Preparar() {
   PrepararCircuito();
   AbrirPantalla();
-  PuenteH::PrepararPantallaPiernas("Espectro de Vac (Un/U1)",
-                                   "   6  12 18  24 30  36  42 48  54 60",
-                                   "   6  12 18  24 30  36  42 48  54 60");
+  PantallaPiernas::Preparar("Espectro de Vac (Un/U1)", "   6  12 18  24 30  36  42 48  54 60",
+                            "   6  12 18  24 30  36  42 48  54 60");
 }
 
 void Graficar() {
@@ -54,7 +57,9 @@ void Graficar() {
     Botones3D::MarcarIntervalo(1, 91, 90 + Fi1, ang, UltimoX() + 25, 380, 379, 450, 379, 410,
                                "Φ1");
   }
-  PuenteH::TrazarPiernas(*MemIdc, *MemVac);
+  MemIdc->Agregar(t, PuenteH::Idc());
+  MemVac->Agregar(t, PuenteH::Vac());
+  PantallaPiernas::Trazar();
   if (t >= tFin) FinDeBarrido();
 }
 

@@ -1,5 +1,5 @@
-// The H-bridge netlist: supply halves, load current source, shunts, then the two legs. Then
-// the screen of the sine-triangle programs on it.
+// The H-bridge netlist: supply halves, load current source, shunts, then the two legs; the
+// same with leg B's supply shunt; the load current. Then the sine-triangle programs on it.
 #include "common/PuenteH.h"
 
 #include <cmath>
@@ -46,42 +46,24 @@ Float Vac() { return DatosMotor::V[5] - DatosMotor::V[6]; }
 
 Float Iac() { return MarcoCircuito::Corriente(4, 5); }
 
-void PrepararPantallaPiernas(const std::string& tituloVac, const std::string& inferiorIdc,
-                             const std::string& inferiorVac) {
-  using namespace MarcoCircuito;
-  PrepararTraza(0, -24, 80.0 / Ventanas::NDivY, "Idc (Azul)  Ia1 (Rojo)  Ib1 (Negro)", "8A/DIV",
-                false);
-  PrepararTraza(1, -250, 50, "Vac (Azul) - Iac (Rojo)", "50V/DIV  -  5A/DIV", true);
-  PrepararEspectro(2, "Espectro de Idc (Un)", inferiorIdc);
-  PrepararEspectro(3, tituloVac, inferiorVac);
-  CanalExtra(4, 0, 4);
-  CanalExtra(5, 0, 0);
-  CanalExtra(6, 1, 4);
+void CargarCircuitoConIb1(Float edc, Float iPico) {
+  CargarCircuito(edc, iPico);
+  Resistencia(2, 8, kShunt);  // Ib1, supply of leg B
 }
 
-void TrazarPiernas(TMemoria& memIdc, TMemoria& memVac) {
-  using MarcoCircuito::Corriente;
-  using Ventanas::TrazarPunto;
-  const Float idc = Idc();
-  memIdc.Agregar(DatosMotor::t, idc);
-  TrazarPunto(0, idc - 8);
-  TrazarPunto(4, Corriente(2, 3) + 16);  // Ia1
-  TrazarPunto(5, Corriente(2, 8) + 40);  // Ib1
-  const Float vac = Vac();
-  memVac.Agregar(DatosMotor::t, vac);
-  TrazarPunto(1, vac);
-  TrazarPunto(6, 10 * Iac());
+void PiernaBConIb1(bool onB) { Llaves::Llave(8, 6, 7, onB); }
+
+void FijarDimensionesConIb1() {
+  DatosMotor::NNodos = kNodosConIb1;
+  DatosMotor::NU = kEntradas;
 }
 
-void ReiniciarPiernas(TMemoria& memIdc, TMemoria& memVac) {
-  using namespace DatosMotor;
-  using namespace MarcoCircuito;
-  Ventanas::NDivY = 10;
-  Ventanas::NDivX = 10;
-  ReiniciarCanales({0, 1}, true);
-  ReiniciarCanales({4, 5}, false);
-  ReiniciarCanales({6}, true);
-  VolverAlInicio(t - tFin + t0, {&memIdc, &memVac});
+Float Ia1() { return MarcoCircuito::Corriente(2, 3); }
+
+Float Ib1() { return MarcoCircuito::Corriente(2, 8); }
+
+Float CorrienteDeCarga(Float t, Float fi1) {
+  return std::sin(Red50Hz::kDosPi * t / Red50Hz::kPeriodo - fi1 * Red50Hz::kPi / 180);
 }
 
 // ---- The sine-triangle programs on the bridge ------------------------------------------------
@@ -92,9 +74,7 @@ using namespace DatosMotor;
 using namespace MarcoCircuito;
 using namespace Ventanas;
 
-using Red50Hz::kDosPi;
 using Red50Hz::kGradosPorSegundo;
-using Red50Hz::kPi;
 constexpr Float kDesplazamiento = 200;  // V, Vac and 10*Iac drawn above the middle
 constexpr Float kBajoPortadora = -300;  // V, middle line of carrier and references
 constexpr Integer kArmonicos = 30;      // highest harmonic of both spectra
@@ -123,10 +103,6 @@ void FinDeBarrido(const ProgramaPWM& p) {
 }
 
 }  // namespace
-
-Float CorrienteDeCarga(Float t, Float fi1) {
-  return std::sin(kDosPi * t / Red50Hz::kPeriodo - fi1 * kPi / 180);
-}
 
 void ValoresDeArranquePWM(const ProgramaPWM& p) {
   *p.fi1 = 0;

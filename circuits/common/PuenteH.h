@@ -1,7 +1,7 @@
-// The single-phase H bridge shared by the bridge programs: two legs between the halves of the
-// DC supply, an imposed load current between the leg outputs, and three 1 milliohm shunts
-// (Idc on the positive rail, one into leg A, Iac out of leg A). Also the screen that the two
-// sine-triangle programs on it (bipolar and unipolar) share.
+// The single-phase H bridge of Caso02 to Caso07: two legs between the halves of the DC supply,
+// an imposed load current between the leg outputs, and three 1 milliohm shunts (Idc on the
+// positive rail, Ia1 into leg A, Iac out of leg A); in Caso03, 06 and 07 a fourth (Ib1) into
+// leg B. Its stamps, legs, dimensions, measured quantities and the load current's law.
 #pragma once
 
 #include <optional>
@@ -33,19 +33,23 @@ Float Idc();  // A, DC-side current, node 1 to node 2
 Float Vac();  // V, load voltage V[5] - V[6]
 Float Iac();  // A, load current, node 4 to node 5
 
-// ---- The programs that also show both legs' supply currents ---------------------------------
-// Their bridges have a shunt from node 2 to node 3 (Ia1, leg A) and one from node 2 to node 8
-// (Ib1, leg B).
+// ---- The bridge with leg B's supply shunt (Caso03, Caso06, Caso07) -----------------------
+// Node 8 is the upper terminal of leg B, fed from node 2 through the Ib1 shunt.
+constexpr Integer kNodosConIb1 = 8;
 
-// The trace windows: Idc with Ia1 (red) and Ib1 (black) in window 0, Vac with Iac (red) in
-// window 1; between them the spectra of Idc and of Vac (tituloVac) with their lower captions.
-void PrepararPantallaPiernas(const std::string& tituloVac, const std::string& inferiorIdc,
-                             const std::string& inferiorVac);
-// One step of those traces; Idc and Vac also into their memories.
-void TrazarPiernas(TMemoria& memIdc, TMemoria& memVac);
-// The last statements of their sweep end: ten divisions each way, the traces restarted (window
-// 0's grid without its zero axis), time and both memories moved back by one sweep.
-void ReiniciarPiernas(TMemoria& memIdc, TMemoria& memVac);
+// CargarCircuito, then the shunt from node 2 to node 8.
+void CargarCircuitoConIb1(Float edc, Float iPico);
+// Leg B on node 8: node 6 to node 8 when on, else to the negative rail.
+void PiernaBConIb1(bool onB);
+// NNodos and NU of that bridge.
+void FijarDimensionesConIb1();
+
+Float Ia1();  // A, supply of leg A, node 2 to node 3
+Float Ib1();  // A, supply of leg B, node 2 to node 8
+
+// Per unit, the load current at t lagging the 50 Hz sine by fi1 degrees: U[1] of every step
+// in Caso04 and Caso05, its negative in Caso06 and Caso07.
+Float CorrienteDeCarga(Float t, Float fi1);
 
 // ---- The sine-triangle programs on the bridge ------------------------------------------------
 
@@ -59,9 +63,6 @@ struct ProgramaPWM {
   std::optional<TMemoria>* memIdc;  // A, DC-side current
   std::optional<TMemoria>* memVac;  // V, load voltage
 };
-
-// Per-unit load current at t, lagging the 50 Hz sine by fi1 degrees: U[1] of every step.
-Float CorrienteDeCarga(Float t, Float fi1);
 
 // Fi1, the modulation's variables and the read-outs back to their values in the program image.
 void ValoresDeArranquePWM(const ProgramaPWM& p);
