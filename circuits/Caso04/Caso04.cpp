@@ -4,6 +4,7 @@
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
 #include "common/PuenteH.h"
+#include "common/PuentePWM.h"
 #include "engine/DatosMotor.h"
 
 namespace Caso04 {
@@ -14,10 +15,10 @@ Float Fi1 = 0;
 Float DstArm = 0, P1 = 0, U3U1 = 0, U5U1 = 0, U7U1 = 0, U9U1 = 0, U11U1 = 0;
 std::optional<TMemoria> MemIdc, MemVac;
 
-const PuenteH::ProgramaPWM Puente = {"Circuito: Caso04.cir", 180, false, &Fi1, &DstArm, &P1,
-                                     &U3U1, &U5U1, &U7U1, &U9U1, &U11U1, &MemIdc, &MemVac};
+const MarcoCircuito::LecturasArmonicas LecturasVac = {&DstArm, &P1,   &U3U1, &U5U1,
+                                                      &U7U1,   &U9U1, &U11U1};
 
-void ValoresDeArranque() { PuenteH::ValoresDeArranquePWM(Puente); }
+void ValoresDeArranque() { PuentePWM::ValoresDeArranque(Fi1, LecturasVac); }
 
 void CargarCircuito() { PuenteH::CargarCircuito(Edc, IPico); }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "common/PuenteH.h"
+#include "common/MarcoCircuito.h"
 #include "platform/checked.h"
 #include "plot/Memorias.h"
 
@@ -38,9 +38,8 @@ void Salir();
 // What Preparar sets for the engine, without the windows.
 void PrepararCircuito();
 
-// The program's place among the sine-triangle bridge programs: its variables and what its
-// screen has of its own.
-extern const PuenteH::ProgramaPWM Puente;
+// Where the read-outs of Vac's spectrum live.
+extern const MarcoCircuito::LecturasArmonicas LecturasVac;
 
 // Every variable that the program writes back to its value in the program image, so that the
 // body can run again in one process.

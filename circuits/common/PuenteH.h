@@ -4,12 +4,7 @@
 // leg B. Its stamps, legs, dimensions, measured quantities and the load current's law.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "common/MarcoCircuito.h"
 #include "platform/checked.h"
-#include "plot/Memorias.h"
 
 namespace PuenteH {
 
@@ -50,33 +45,5 @@ Float Ib1();  // A, supply of leg B, node 2 to node 8
 // Per unit, the load current at t lagging the 50 Hz sine by fi1 degrees: U[1] of every step
 // in Caso04 and Caso05, its negative in Caso06 and Caso07.
 Float CorrienteDeCarga(Float t, Float fi1);
-
-// ---- The sine-triangle programs on the bridge ------------------------------------------------
-
-// What tells the two programs apart on the screen, and where their variables live.
-struct ProgramaPWM {
-  const char* circuito;   // the title's circuit line, "Circuito: Caso05.cir"
-  Float factorPortadora;  // V per unit, carrier and references in window 1
-  bool referenciaNeg;     // channel 7 draws the negated reference (unipolar only)
-  Float* fi1;             // degrees, phase lag of the load current
-  Float *dstArm, *p1, *u3u1, *u5u1, *u7u1, *u9u1, *u11u1;  // read-outs of Vac
-  std::optional<TMemoria>* memIdc;  // A, DC-side current
-  std::optional<TMemoria>* memVac;  // V, load voltage
-};
-
-// Fi1, the modulation's variables and the read-outs back to their values in the program image.
-void ValoresDeArranquePWM(const ProgramaPWM& p);
-
-// The screen part of Preparar: time axis, windows 0 to 3, the extra channels.
-void PrepararPantallaPWM(const ProgramaPWM& p);
-// Graficar: the "Φ1" mark, the carrier period and step bound, memories and traces, and at the
-// sweep end the spectra, read-outs, channels restarted and time back to 0.
-void GraficarPWM(const ProgramaPWM& p);
-// The panel rows: title, three double read-outs, "    Φ1", "Ind. Mod.", "Frec. Pul.".
-void ConstruirPanelPWM(const ProgramaPWM& p);
-
-// The program body with the program's hooks: start values, hooks stored, memories (MemIdc
-// first), frame, panel, run; the memories destroyed and exit code 0 if run returns.
-[[noreturn]] void EjecutarPWM(const ProgramaPWM& p, const MarcoCircuito::Ganchos6& ganchos);
 
 }  // namespace PuenteH
