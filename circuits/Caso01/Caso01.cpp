@@ -1,11 +1,9 @@
 // Caso01's variables, netlist, switching law, load current and the engine's part of Preparar.
 #include "Caso01/Caso01.h"
 
-#include <cmath>
-
+#include "common/CargaCuadrada.h"
 #include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
-#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
 #include "engine/Llaves.h"
@@ -15,9 +13,6 @@ namespace Caso01 {
 using namespace DatosMotor;
 using namespace Elementos;
 using MarcoCircuito::kShunt;
-
-using Red50Hz::kDosPi;
-using Red50Hz::kPi;
 
 Float Fi1 = 0;
 Float IdcMedio = 0, PotEnt = 0, PotSal = 0, P1 = 0;
@@ -36,7 +31,7 @@ void CargarCircuito() {
 // The leg output, node 4, on the positive rail while the square wave holds.
 void Conmutar() { Llaves::Llave(3, 4, 2, OndaCuadrada(t)); }
 
-void EnCadaPaso(Float ti) { U[1] = std::cos(kDosPi * ti / 0.02 - Fi1 * kPi / 180); }
+void EnCadaPaso(Float ti) { U[1] = CargaCuadrada::Corriente(ti, Fi1); }
 
 void PrepararCircuito() {
   NNodos = 5;

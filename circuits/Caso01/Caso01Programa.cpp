@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Caso01/Caso01.h"
+#include "common/CargaCuadrada.h"
 #include "common/MarcoCircuito.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
@@ -20,7 +21,6 @@ using namespace Ventanas;
 
 namespace {
 
-using Red50Hz::kGradosPorSegundo;
 using Red50Hz::kPi;
 const char* const kRotuloArmonicos = " 0  1   2   3  4   5  6   7   8  9";
 
@@ -56,11 +56,7 @@ void Preparar() {
 
 void Graficar() {
   TTraza = t;
-  const Float angulo = kGradosPorSegundo * t;
-  if (Fi1 > 29) {
-    Botones3D::MarcarIntervalo(1, 180, 179 + Fi1, angulo, UltimoX() + 43, 275, 274, 450, 274,
-                               450, "Φ1");
-  }
+  CargaCuadrada::MarcarFi1(Fi1);
   const Float idc = Corriente(1, 3);
   MemIdc->Agregar(t, idc);
   TrazarPunto(0, idc);

@@ -2,20 +2,15 @@
 // engine's part of Preparar.
 #include "Caso02/Caso02.h"
 
-#include <cmath>
-
+#include "common/CargaCuadrada.h"
 #include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
 #include "common/PuenteH.h"
-#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 
 namespace Caso02 {
 
 using namespace DatosMotor;
-
-using Red50Hz::kDosPi;
-using Red50Hz::kPi;
 
 Float Fi1 = 0;
 Float DstArm = 0, P1 = 0, U3U1 = 0, U5U1 = 0, U7U1 = 0, U9U1 = 0, U11U1 = 0;
@@ -31,7 +26,7 @@ void Conmutar() {
   PuenteH::PiernaB(OndaCuadrada(t - Desfase * 0.02));
 }
 
-void EnCadaPaso(Float ti) { U[1] = std::cos(kDosPi * ti / 0.02 - Fi1 * kPi / 180); }
+void EnCadaPaso(Float ti) { U[1] = CargaCuadrada::Corriente(ti, Fi1); }
 
 void PrepararCircuito() {
   PuenteH::FijarDimensiones();

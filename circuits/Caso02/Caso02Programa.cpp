@@ -1,6 +1,7 @@
 // Caso02 on the screen: the windows of Preparar, the traces, marker, spectra and read-outs of
 // Graficar with the end of the sweep, the panel rows and the program body.
 #include "Caso02/Caso02.h"
+#include "common/CargaCuadrada.h"
 #include "common/MarcoCircuito.h"
 #include "common/PuenteH.h"
 #include "common/Red50Hz.h"
@@ -19,7 +20,6 @@ using namespace Ventanas;
 
 namespace {
 
-using Red50Hz::kGradosPorSegundo;
 const char* const kRotuloArmonicos = " 0  1   2   3  4   5  6   7   8  9";
 
 // Spectra and read-outs of the last period, the trace windows restarted, time one sweep back.
@@ -51,11 +51,7 @@ void Preparar() {
 
 void Graficar() {
   TTraza = t;
-  const Float angulo = kGradosPorSegundo * t;
-  if (Fi1 > 29) {
-    Botones3D::MarcarIntervalo(1, 180, 179 + Fi1, angulo, UltimoX() + 43, 275, 274, 450, 274,
-                               450, "Φ1");
-  }
+  CargaCuadrada::MarcarFi1(Fi1);
   const Float idc = PuenteH::Idc();
   MemIdc->Agregar(t, idc);
   TrazarPunto(0, idc);

@@ -2,20 +2,15 @@
 // switching laws, load current and the engine's part of Preparar.
 #include "Caso03/Caso03.h"
 
-#include <cmath>
-
+#include "common/CargaCuadrada.h"
 #include "common/MarcoCircuito.h"
 #include "common/OndaCuadrada.h"
 #include "common/PuenteH.h"
-#include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 
 namespace Caso03 {
 
 using namespace DatosMotor;
-
-using Red50Hz::kDosPi;
-using Red50Hz::kPi;
 
 Float RetRamaB = 0, Fi1 = 0;
 Float IdcMedio = 0, PotEnt = 0, PotSal = 0;
@@ -38,7 +33,7 @@ void Conmutar() {
 
 // The current lags Vac's fundamental, whose peak stands at (RetRamaB - 180)/2 degrees.
 void EnCadaPaso(Float ti) {
-  U[1] = std::cos(kDosPi * ti / 0.02 - ((RetRamaB - 180) / 2 + Fi1) * kPi / 180);
+  U[1] = CargaCuadrada::Corriente(ti, (RetRamaB - 180) / 2 + Fi1);
 }
 
 void PrepararCircuito() {

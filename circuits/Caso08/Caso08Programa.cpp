@@ -50,9 +50,11 @@ void Preparar() {
 
 void Graficar() {
   TTraza = t;
-  PantallaEstrella::Trazar(*MemV6, *MemV6V7);
+  MemV6->Agregar(t, V[6]);
+  MemV6V7->Agregar(t, V[6] - V[7]);
   MemV6V9->Agregar(t, V[6] - V[9]);
   MemV9->Agregar(t, V[9]);
+  PantallaEstrella::Trazar();
   if (t >= tFin) FinDeBarrido();
 }
 

@@ -60,8 +60,10 @@ void Preparar() {
 void Graficar() {
   TTraza = t;
   ModulacionPWM::AjustarPortadora(100);
-  PantallaEstrella::Trazar(*MemV6, *MemV6V7);
+  MemV6->Agregar(t, V[6]);
+  MemV6V7->Agregar(t, V[6] - V[7]);
   MemV6V9->Agregar(t, V[6] - V[9]);
+  PantallaEstrella::Trazar();
   if (t >= tFin) FinDeBarrido();
 }
 

@@ -10,7 +10,6 @@
 
 namespace PantallaEstrella {
 
-using DatosMotor::t;
 using DatosMotor::V;
 using MarcoCircuito::CanalExtra;
 using Ventanas::TrazarPunto;
@@ -42,12 +41,10 @@ void PrepararVentanas(const std::string& tituloPiernas, const std::string& titul
   CanalExtra(13, 0, 0);
 }
 
-void Trazar(TMemoria& memV6, TMemoria& memV6V7) {
-  memV6.Agregar(t, V[6]);
+void Trazar() {
   TrazarPunto(0, V[6] + kCeroV6);
   TrazarPunto(4, V[7] + kCeroV7);
   TrazarPunto(5, V[8] + kCeroV8);
-  memV6V7.Agregar(t, V[6] - V[7]);
   TrazarPunto(1, V[6] - V[7] + kCeroLinea);
   TrazarPunto(6, V[9] + kCeroV9);
   TrazarPunto(7, V[6] - V[9] + kCeroFase);

@@ -18,9 +18,9 @@ namespace PantallaEstrella {
 void PrepararVentanas(const std::string& tituloPiernas, const std::string& titulo2,
                       const std::string& inferior2, const std::string& titulo3,
                       const std::string& inferior3);
-// At TTraza: V6 into memV6, the three leg outputs; V6 - V7 into memV6V7, the line voltage, the
-// star point and phase 1; then the six zero lines.
-void Trazar(TMemoria& memV6, TMemoria& memV6V7);
+// At TTraza: the three leg outputs; the line voltage, the star point and phase 1; then the six
+// zero lines (no memory: the programs sample theirs).
+void Trazar();
 // The six trace channels restarted; the zero-line channels keep their pens.
 void ReiniciarTrazas();
 // V, rms of the fundamental of a memory whose spectrum is computed.
