@@ -63,7 +63,6 @@ void Marcas() {
 void Preparar() {
   DstArm = P1 = U3U1 = U5U1 = U7U1 = U9U1 = U11U1 = 1.0;
   PrepararCircuito();
-  AbrirPantalla();
   PantallaPiernas::Preparar("Espectro de Vac  (Un/U1)", "0  2   4   6  8  10  12 14  16  18",
                             "0 1  3   5  7   9  11 13  15  17  19");
 }

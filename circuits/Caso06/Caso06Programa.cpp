@@ -52,7 +52,6 @@ void FinDeBarrido() {
 
 void Preparar() {
   PrepararCircuito();
-  AbrirPantalla();
   PantallaPiernas::Preparar("Espectro de Vac (Un/U1)", "0          10          20",
                             "0          10          20");
 }

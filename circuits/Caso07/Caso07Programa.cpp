@@ -45,7 +45,6 @@ void FinDeBarrido() {
 
 void Preparar() {
   PrepararCircuito();
-  AbrirPantalla();
   PantallaPiernas::Preparar("Espectro de Vac (Un/U1)", "   6  12 18  24 30  36  42 48  54 60",
                             "   6  12 18  24 30  36  42 48  54 60");
 }

@@ -12,6 +12,7 @@ using namespace MarcoCircuito;
 
 void Preparar(const std::string& tituloVac, const std::string& inferiorIdc,
               const std::string& inferiorVac) {
+  AbrirPantalla();
   PrepararTraza(0, -24, 80.0 / Ventanas::NDivY, "Idc (Azul)  Ia1 (Rojo)  Ib1 (Negro)", "8A/DIV",
                 false);
   PrepararTraza(1, -250, 50, "Vac (Azul) - Iac (Rojo)", "50V/DIV  -  5A/DIV", true);
