@@ -5,8 +5,8 @@
 
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
-#include "panel/Botones3D.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace CargaCuadrada {
 

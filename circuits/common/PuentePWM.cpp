@@ -7,11 +7,11 @@
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Ondas.h"
-#include "panel/Botones3D.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
 #include "plot/GraficoEspectro.h"
 #include "plot/Ventanas.h"
+#include "screen/Botones3D.h"
 
 namespace PuentePWM {
 
