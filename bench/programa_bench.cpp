@@ -103,7 +103,7 @@ int main() {
               porPaso);
   std::printf("  the engine's trial step alone, same network and switching law:      %.1f ns\n",
               ensayo);
-  std::printf("  ratio: %.2f (goal 3 or less)\n", porPaso / ensayo);
+  std::printf("  ratio: %.2f (goal 2.5 or less)\n", porPaso / ensayo);
   std::printf("read-outs of the last sweep:\n");
   MostrarLecturas();
   return 0;
