@@ -42,6 +42,20 @@ class Motor2Test : public MotorTest {
   void Ensayar(Float tt) {
     if (tSig != tt) ensayos_.push_back({tt, h, hMin, hMax, LAnt[1]});
   }
+  // A resistor and a capacitor on node 1, the capacitor at x0 V, assembled and solved.
+  void ArmarRC(Float x0) {
+    circuito.preparar = [x0] {
+      NNodos = 1;
+      XAnt[1] = x0;
+    };
+    circuito.cargar = [] {
+      Resistencia(1, 0, 2);
+      Capacitor(1, 0, 1);
+    };
+    Ganchos::ProcInicio();
+    Red::PrepararRed();
+    Red::ArmarYResolver();
+  }
   struct Paso {
     Float t, v2;
   };
@@ -189,17 +203,7 @@ TEST_F(Motor2Test, StepControlHalvesGrowsAndForcesTheAcceptAtHMin) {
 }
 
 TEST_F(Motor2Test, ATrialStepOfLengthZeroKeepsTheStatesAndNoSwitchesAreAllEqual) {
-  circuito.preparar = [] {
-    NNodos = 1;
-    XAnt[1] = 3;
-  };
-  circuito.cargar = [] {
-    Resistencia(1, 0, 2);
-    Capacitor(1, 0, 1);
-  };
-  Ganchos::ProcInicio();
-  Red::PrepararRed();
-  Red::ArmarYResolver();
+  ArmarRC(3);
   motor2::runc(0);
   EXPECT_EQ(X[1], 3);
   EXPECT_EQ(V[1], 3);
@@ -211,14 +215,7 @@ TEST_F(Motor2Test, ATrialStepOfLengthZeroKeepsTheStatesAndNoSwitchesAreAllEqual)
 // The permutation's indices are proven once per trial step; one outside the states' bounds,
 // or more states than there are, still ends with the range-check run-time error.
 TEST_F(Motor2Test, ATrialStepWithAPermutationOutsideTheStatesIsARangeCheckError) {
-  circuito.preparar = [] { NNodos = 1; };
-  circuito.cargar = [] {
-    Resistencia(1, 0, 2);
-    Capacitor(1, 0, 1);
-  };
-  Ganchos::ProcInicio();
-  Red::PrepararRed();
-  Red::ArmarYResolver();
+  ArmarRC(0);
   const struct {
     Word perm;
     Integer nx;
