@@ -70,10 +70,11 @@ bool AreaEnPantalla(const TVentana& v) {
          v.Arriba <= v.Abajo && v.Abajo <= graph::GetMaxY();
 }
 
-// True when the line of one point at area pixel (px, py) would change nothing on the screen.
+// True when the line of one point at area pixel (px, py) would change nothing on the screen
+// (an area off the screen draws nothing at all).
 bool PuntoSinEfecto(const TVentana& v, Integer px, Integer py) {
   return px >= 0 && py >= 0 && px <= v.Der - v.Izq && py <= v.Abajo - v.Arriba &&
-         AreaEnPantalla(v) && graph::ScreenPointUnchanged(v.Izq + px, v.Arriba + py);
+         graph::ScreenPointUnchanged(v.Izq + px, v.Arriba + py);
 }
 
 }  // namespace
@@ -153,8 +154,10 @@ void LevantarPluma(Integer win) {
 void TrazarHasta(Integer win, Float x, Float y) {
   SeleccionarVentana(win);
   TVentana& v = Actual();
-  const Float fy = Cociente((v.Abajo - v.Arriba) * (v.yMax - y), v.yMax - v.yMin);
-  const Float fx = Cociente((v.Der - v.Izq) * (x - v.xMin), v.xMax - v.xMin);
+  const Float alto = v.yMax - v.yMin, ancho = v.xMax - v.xMin;
+  if (alto == 0 || ancho == 0) dos::RunError(dos::RunErrorKind::DivisionByZero, "plot window");
+  const Float fy = (v.Abajo - v.Arriba) * (v.yMax - y) / alto;
+  const Float fx = (v.Der - v.Izq) * (x - v.xMin) / ancho;
   const Integer px = TruncI16(fx), py = TruncI16(fy);
   if (!v.PlumaBaja) {
     v.UltX = px;
