@@ -17,6 +17,13 @@ constexpr Float kSeno120 = 0.8660254037844386;  // sin(120 degrees) = -sin(240 d
 
 // What AjustarPortadora last computed, and from what.
 Float frecAjustada = 0, kAjustado = 0, periodoAjustado = 0, hMax0Ajustado = 0;
+
+// The carrier phases of a third and of two thirds of the 50 Hz period, for the period they
+// were found for.
+struct Desfases {
+  Float periodo = 0, tercio = 0, dosTercios = 0;
+};
+Desfases desfases;
 }
 
 Float IndMod = 0;
@@ -38,8 +45,15 @@ Referencias3 ReferenciasTrifasicas(Float t) {
   return {-0.5 * s - kSeno120 * c, -0.5 * s + kSeno120 * c, s};
 }
 
-bool PulsoConReferencia(Float referencia, Float tc) {
-  return referencia < Triangular(tc / PeriodoPortadora);
+Pulsos3 PulsosTrifasicos(Float t) {
+  if (PeriodoPortadora != desfases.periodo) {
+    desfases = {PeriodoPortadora, kPeriodo / 3 / PeriodoPortadora,
+                kPeriodo * 2 / 3 / PeriodoPortadora};
+  }
+  const Referencias3 r = ReferenciasTrifasicas(t);
+  const Float fase = t / PeriodoPortadora;
+  return {r.adelantada < Triangular(fase + desfases.dosTercios),
+          r.media < Triangular(fase + desfases.tercio), r.propia < Triangular(fase)};
 }
 
 void CalcularPeriodoPortadora() {

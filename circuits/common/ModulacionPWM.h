@@ -22,8 +22,12 @@ struct Referencias3 {
   Float adelantada, media, propia;
 };
 Referencias3 ReferenciasTrifasicas(Float t);
-// PulsoPWM at time tc with its reference already computed.
-bool PulsoConReferencia(Float referencia, Float tc);
+// PulsoPWM at t + 2T/3, t + T/3 and t from those references, the carrier's phase at the first
+// two found from the one at t by the offsets of a third and two thirds of the period.
+struct Pulsos3 {
+  bool adelantada, media, propia;
+};
+Pulsos3 PulsosTrifasicos(Float t);
 
 // PeriodoPortadora := 0.02 / N, N the nearest whole number to FrecPul (N = 0 is a division
 // by zero).

@@ -28,13 +28,10 @@ void CargaEstrella(Float rFase, Float r3) {
 }
 
 void PiernasPWM() {
-  using DatosMotor::t;
-  using ModulacionPWM::PulsoConReferencia;
-  constexpr Float kT = Red50Hz::kPeriodo;
-  const ModulacionPWM::Referencias3 r = ModulacionPWM::ReferenciasTrifasicas(t);
-  Llaves::Llave(4, 5, 2, PulsoConReferencia(r.adelantada, t + kT * 2 / 3));
-  Llaves::Llave(3, 7, 2, PulsoConReferencia(r.media, t + kT / 3));
-  Llaves::Llave(3, 8, 2, PulsoConReferencia(r.propia, t));
+  const ModulacionPWM::Pulsos3 p = ModulacionPWM::PulsosTrifasicos(DatosMotor::t);
+  Llaves::Llave(4, 5, 2, p.adelantada);
+  Llaves::Llave(3, 7, 2, p.media);
+  Llaves::Llave(3, 8, 2, p.propia);
 }
 
 }  // namespace PuenteTrifasico

@@ -133,15 +133,17 @@ TEST_F(Modulacion, RotatedThreePhaseReferencesAreTheThreeShiftedSines) {
       for (int i = 0; i <= 60000; ++i) {
         const double t = i * 1e-6;
         const Referencias3 r = ReferenciasTrifasicas(t);
+        const Pulsos3 p = PulsosTrifasicos(t);
         const double desfase[3] = {0.02 * 2 / 3, 0.02 / 3, 0};
         const double dadas[3] = {r.adelantada, r.media, r.propia};
+        const bool pulsos[3] = {p.adelantada, p.media, p.propia};
         for (int k = 0; k < 3; ++k) {
           const double tc = t + desfase[k];
           const double seno = m * std::sin(2 * kPi * 50 * tc);
           ASSERT_NEAR(dadas[k], seno, 1e-12) << "m " << m << " t " << t << " leg " << k;
           const double portadora = Triangulo(tc * 50 * n);
           if (std::fabs(seno - portadora) < 1e-12) continue;
-          ASSERT_EQ(PulsoConReferencia(dadas[k], tc), PulsoPWM(tc)) << "t " << t << " leg " << k;
+          ASSERT_EQ(pulsos[k], PulsoPWM(tc)) << "t " << t << " leg " << k;
         }
       }
     }
