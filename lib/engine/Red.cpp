@@ -3,8 +3,12 @@
 // states is differentiated, and the state block is eliminated again.
 #include "engine/Red.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/Errores.h"
 #include "engine/Ganchos.h"
@@ -108,6 +112,42 @@ void SustitucionAtras(TMatSistema& M, const Limites& lim) {
   if (lim.rUlt >= 1) DividirVector(M[1], desde, hasta, M[1][1]);  // no row in an empty network
 }
 
+// Eliminations kept by the matrix they started from: the same assembly (the same switch
+// states, elements and sizes) eliminates to the same bits, so it is copied, not redone.
+struct Eliminada {
+  Integer nNodos = -1, nx = -1, nu = -1;
+  std::vector<Float> armada, resuelta;  // rows 1..NFilas, columns 1..NCols, row after row
+  std::array<Word, kMaxEstados> perm{};
+};
+constexpr int kEliminadas = 16;  // every state of four legs
+std::array<Eliminada, kEliminadas> eliminadas;
+int siguiente = 0;  // the entry that the next new elimination replaces
+
+long Celdas() { return long{NFilas} * NCols; }
+
+// The rows in use of M into v, back from v, or compared with v.
+void Copiar(const TMatSistema& M, std::vector<Float>& v) {
+  v.resize(static_cast<std::size_t>(Celdas()));
+  for (long i = 1; i <= NFilas; ++i) std::copy_n(&M[i][1], NCols, &v[(i - 1) * NCols]);
+}
+void Restaurar(TMatSistema& M, const std::vector<Float>& v) {
+  for (long i = 1; i <= NFilas; ++i) std::copy_n(&v[(i - 1) * NCols], NCols, &M[i][1]);
+}
+bool Iguales(const TMatSistema& M, const std::vector<Float>& v) {
+  if (static_cast<long>(v.size()) != Celdas()) return false;
+  for (long i = 1; i <= NFilas; ++i) {
+    if (std::memcmp(&M[i][1], &v[(i - 1) * NCols], sizeof(Float) * NCols) != 0) return false;
+  }
+  return true;
+}
+
+Eliminada* Buscar() {
+  for (Eliminada& e : eliminadas) {
+    if (e.nNodos == NNodos && e.nx == NX && e.nu == NU && Iguales(Matriz, e.armada)) return &e;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void PrepararRed() {
@@ -155,7 +195,22 @@ void LimpiarRed() {
 
 void ArmarYResolver() {
   ArmarRed();
+  if (const Eliminada* e = Buscar()) {
+    Restaurar(Matriz, e->resuelta);
+    for (long k = 1; k <= NX; ++k) Perm[k] = e->perm[k - 1];
+    NDependientes = 0;
+    return;
+  }
+  Eliminada& nueva = eliminadas[siguiente];
+  siguiente = (siguiente + 1) % kEliminadas;
+  nueva.nNodos = -1;  // not valid until the elimination has succeeded
+  Copiar(Matriz, nueva.armada);
   ResolverRed(Matriz);
+  Copiar(Matriz, nueva.resuelta);
+  for (long k = 1; k <= NX; ++k) nueva.perm[k - 1] = Perm[k];
+  nueva.nNodos = NNodos;
+  nueva.nx = NX;
+  nueva.nu = NU;
 }
 
 void ResolverRed(TMatSistema& M) {
@@ -176,6 +231,9 @@ void AnularFila(TVecSistema& fila) {
   for (long k = 1; k <= NCols; ++k) fila[k] = 0;
 }
 
-void RedInit() {}
+void RedInit() {
+  for (Eliminada& e : eliminadas) e.nNodos = -1;
+  siguiente = 0;
+}
 
 }  // namespace Red

@@ -17,6 +17,8 @@ void ArmarRed();
 void RegistrarLlaves();
 // Clears the rows in use and the alias table; every state keeps its element's slot.
 void LimpiarRed();
+// ArmarRed, then ResolverRed(Matriz); an assembly equal to one of the last 16 eliminated
+// takes that elimination's rows and Perm instead of eliminating again.
 void ArmarYResolver();
 // Elimination and back substitution; coded errors 3, 4, 5 and 7.
 void ResolverRed(DatosMotor::TMatSistema& M);

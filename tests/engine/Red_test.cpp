@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "circuito_prueba.h"
 #include "engine/Elementos.h"
@@ -154,6 +155,52 @@ TEST_F(RedTest, ReassemblyAfterAColumnExchangeKeepsEachStateInItsSlot) {
     }
     EXPECT_DOUBLE_EQ(v1, 10);
     EXPECT_DOUBLE_EQ(v2, 3);
+  }
+}
+
+// A network assembled again as it was before is eliminated to the very bits of a fresh
+// elimination, and one that differs in a switch or in a single element is not taken for it.
+TEST_F(RedTest, AnAssemblySeenBeforeEliminatesAsAFreshOne) {
+  Float r = 1;
+  circuito.cargar = [&] {
+    Resistencia(1, 0, r);
+    Resistencia(2, 3, 2);
+    Capacitor(1, 0, 1e-6);
+    Capacitor(2, 0, 2e-6);  // with the first switch closed, in parallel with the first
+    Inductor(3, 0, 1e-3);
+  };
+  circuito.conmutar = [] {
+    Llaves::Llave(1, 2, 3, false);
+    Llaves::Llave(3, 0, 2, false);
+  };
+  circuito.preparar = [] {
+    NNodos = 3;
+    NU = 0;
+  };
+  Ganchos::ProcInicio();
+  Red::PrepararRed();
+  struct Paso {
+    bool l1, l2;
+    Float r;
+  };
+  const Paso pasos[] = {{false, false, 1}, {true, false, 1}, {false, false, 1}, {false, false, 2},
+                        {true, false, 1}, {false, true, 2}, {true, false, 1}, {false, false, 1}};
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(testing::Message() << p.l1 << p.l2 << " r " << p.r);
+    L[1] = p.l1;
+    L[2] = p.l2;
+    r = p.r;
+    Red::ArmarYResolver();
+    const TMatSistema vista = Matriz;
+    const TIndices perm = Perm;
+    Red::ArmarRed();
+    Red::ResolverRed(Matriz);
+    for (long k = 1; k <= NX; ++k) EXPECT_EQ(perm[k], Perm[k]) << k;
+    for (long i = 1; i <= NFilas; ++i) {
+      for (long j = 1; j <= NCols; ++j) {
+        ASSERT_EQ(std::memcmp(&vista[i][j], &Matriz[i][j], sizeof(Float)), 0) << i << "," << j;
+      }
+    }
   }
 }
 
