@@ -228,7 +228,9 @@ void ResolverRed(TMatSistema& M) {
 }
 
 void AnularFila(TVecSistema& fila) {
-  for (long k = 1; k <= NCols; ++k) fila[k] = 0;
+  if (NCols < 1) return;
+  (void)fila[NCols];  // the range check of the last column, for all of them
+  std::fill_n(&fila[1], NCols, 0.0);
 }
 
 void RedInit() {
