@@ -105,7 +105,7 @@ bool TListaElementos::SinCambios(std::size_t desde, std::size_t hasta) const {
   return iguales;
 }
 
-bool TListaElementos::Quietas() const {
+inline bool TListaElementos::Quietas() const {
   // Three running differences, so that the loads of one variable need not wait for another's.
   const Vigia* v = vigias_.data();
   const Vigia* const fin = v + vigias_.size();
@@ -127,7 +127,10 @@ void TListaElementos::Fijar() {
 // The same bits as at a pass that found every pair equal, with the copies untouched since,
 // mean every pair is still equal.
 void TListaElementos::SinTeclaPendiente() {
-  if (quieta_ && Quietas()) return;
+  if (!quieta_ || !Quietas()) Repasar();
+}
+
+void TListaElementos::Repasar() {
   quieta_ = false;
   if (!siempre_ && SinCambios(0, seguidos_.size())) {
     Fijar();

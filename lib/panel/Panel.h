@@ -50,9 +50,13 @@ class TListaElementos {
   };
   // True when every pair of seguidos_[desde, hasta) holds the same value on both sides.
   bool SinCambios(std::size_t desde, std::size_t hasta) const;
-  // True when every followed variable holds the bits that Fijar took.
-  bool Quietas() const;
+  // True when every followed variable holds the bits that Fijar took. Defined, and used, in
+  // the poll pass only.
+  inline bool Quietas() const;
   void Fijar();
+  // A pass without a key once a variable may have changed: the pairs compared, the elements
+  // whose pairs differ reached, or the bits taken when none does.
+  [[gnu::noinline]] void Repasar();
 
   std::vector<std::unique_ptr<TElemento>> elementos_;
   std::vector<Seguidor> siguen_;  // those of elementos_ that follow the program, in order
