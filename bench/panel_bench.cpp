@@ -88,11 +88,13 @@ struct Medida {
 };
 
 // Holds the pause: sets it on its first pass, measures the passes after a warm-up and clears
-// the pause when the time is up.
+// the pause when the time is up. It follows its own run flag, so that passes without a key
+// reach it only while it runs.
 class Cronometro : public TElemento {
  public:
   void Empezar(double calentar, double segundos) {
     activo_ = true;
+    marcha_ = 1;
     pasadas_ = 0;
     inicio_ = Reloj::now();
     calentar_ = calentar;
@@ -110,11 +112,16 @@ class Cronometro : public TElemento {
       medida.cpu = CpuSegundos() - cpu0_;
       Panel::Pausa = false;
       activo_ = false;
+      marcha_ = 0;
     }
   }
+  bool SigueAlPrograma() const override { return true; }
+  std::vector<Seguido> Seguidos() const override { return {{&marcha_, &parado_}}; }
   Medida medida;
 
  private:
+  Float marcha_ = 0;         // 1 while it runs
+  const Float parado_ = 0;
   bool activo_ = false;
   long pasadas_ = 0;
   Reloj::time_point inicio_;

@@ -22,10 +22,26 @@ void Present();
 
 // Which read asks for input.
 enum class Input { Mouse, Keyboard };
+
+namespace detail {
+// Reads that the backend has let pass: until they are used up, a read brings nothing in and
+// changes nothing but this count. The headless backend grants them while its script is empty;
+// a real window never does.
+extern long quietReads;
+void PollInputNow(Input what);  // the backend's own read
+}  // namespace detail
+
 // Called by every mouse-status read and every keyboard test that finds no key: the backend
 // turns pending input into the mouse and keyboard state, may present a frame and may pace
-// the program (sleep) so that its drawing is seen progressively.
-void PollInput(Input what);
+// the program (sleep) so that its drawing is seen progressively. Inline, as a program reads
+// on every poll.
+inline void PollInput(Input what) {
+  if (detail::quietReads > 0) {
+    --detail::quietReads;
+  } else {
+    detail::PollInputNow(what);
+  }
+}
 
 // Tone on the speaker at hz (0: silence).
 void Tone(unsigned hz);

@@ -31,9 +31,23 @@ struct Headless {
   std::uint32_t clockMs = 0;                      // ms, virtual
   std::vector<headless::ToneEvent> tones;
   int presents = 0;
+  long granted = 0;  // quiet reads granted by the last read (backend::detail::quietReads)
 };
 
 Headless h;
+
+// The quiet reads used so far count as idle; none are left. Before anything that a read would
+// see differently, and before idleReads is read.
+void EndQuietReads() {
+  h.idleReads += h.granted - backend::detail::quietReads;
+  h.granted = backend::detail::quietReads = 0;
+}
+
+// With the script empty, every read until the limit would only count itself idle.
+void GrantQuietReads() {
+  if (!h.script.empty() || h.idleReads >= h.readLimit) return;
+  h.granted = backend::detail::quietReads = h.readLimit - h.idleReads;
+}
 
 // Applies the keys at the head of the script; true when there was one.
 bool ApplyKeys() {
@@ -83,7 +97,10 @@ void Present() {
   if (h.started) ++h.presents;
 }
 
-void PollInput(Input what) {
+long detail::quietReads = 0;
+
+void detail::PollInputNow(Input what) {
+  EndQuietReads();
   bool applied = ApplyKeys();
   if (what == Input::Mouse) applied = ApplyPointer() || applied;
   if (applied) {
@@ -91,6 +108,7 @@ void PollInput(Input what) {
   } else if (++h.idleReads > h.readLimit) {
     ScriptExhausted();
   }
+  GrantQuietReads();
 }
 
 void Tone(unsigned hz) { h.tones.push_back({h.clockMs, hz}); }
@@ -104,24 +122,31 @@ std::uint32_t Ticks() { return h.clockMs; }
 namespace headless {
 
 void Reset() {
+  backend::detail::quietReads = 0;
   h = Headless{};
   mouse::PowerOn();
   keyboard::Clear();
 }
 
 void PushMouse(int x, int y, unsigned buttons) {
+  EndQuietReads();
   h.script.push_back({ScriptEvent::Pointer, x, y, buttons, '\0'});
 }
 
-void PushKey(char c) { h.script.push_back({ScriptEvent::Key, 0, 0, 0, c}); }
+void PushKey(char c) {
+  EndQuietReads();
+  h.script.push_back({ScriptEvent::Key, 0, 0, 0, c});
+}
 
 void PushExtendedKey(std::uint8_t scan) {
+  EndQuietReads();
   h.script.push_back({ScriptEvent::Extended, 0, 0, 0, static_cast<char>(scan)});
 }
 
 std::size_t ScriptLeft() { return h.script.size(); }
 
 void SetReadLimit(long idleReads) {
+  EndQuietReads();
   h.readLimit = idleReads;
   h.idleReads = 0;
 }

@@ -466,7 +466,9 @@ void Present() {
   if (w.window != nullptr) Show();
 }
 
-void PollInput(Input what) {
+long detail::quietReads = 0;  // never granted: every read looks at the window
+
+void detail::PollInputNow(Input what) {
   if (w.window == nullptr) return;
   Clock::time_point now = Clock::now();
   if (++w.reads > w.budget) {

@@ -5,15 +5,13 @@
 
 namespace keyboard {
 
+namespace detail {
+Fifo q;
+}  // namespace detail
+
 namespace {
 
-struct Fifo {
-  char bytes[kCapacity];
-  std::size_t head = 0;   // index of the oldest byte
-  std::size_t count = 0;  // bytes waiting
-};
-
-Fifo q;
+using detail::q;
 
 void Put(char c) {
   q.bytes[(q.head + q.count) % kCapacity] = c;
@@ -21,11 +19,6 @@ void Put(char c) {
 }
 
 }  // namespace
-
-bool KeyPressed() {
-  if (q.count == 0) backend::PollInput(backend::Input::Keyboard);
-  return q.count != 0;
-}
 
 char ReadKey() {
   while (!KeyPressed()) {
@@ -48,6 +41,6 @@ void PushExtended(std::uint8_t scan) {
 
 std::size_t Pending() { return q.count; }
 
-void Clear() { q = Fifo{}; }
+void Clear() { q = detail::Fifo{}; }
 
 }  // namespace keyboard

@@ -6,12 +6,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/backend.h"
+
 namespace keyboard {
 
 constexpr std::size_t kCapacity = 32;  // bytes; a key that does not fit is dropped
 
+namespace detail {
+
+// A fixed ring of bytes, full keys only.
+struct Fifo {
+  char bytes[kCapacity];
+  std::size_t head = 0;   // index of the oldest byte
+  std::size_t count = 0;  // bytes waiting
+};
+extern Fifo q;
+
+}  // namespace detail
+
 // True when a key waits; lets the backend pump input first when none does. Consumes nothing.
-bool KeyPressed();
+// Inline: a program tests the keyboard on every poll.
+inline bool KeyPressed() {
+  if (detail::q.count == 0) backend::PollInput(backend::Input::Keyboard);
+  return detail::q.count != 0;
+}
 // The next byte, waiting (and pumping input) until there is one.
 char ReadKey();
 

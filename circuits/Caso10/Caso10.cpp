@@ -5,6 +5,7 @@
 
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Recordado.h"
 #include "common/Red50Hz.h"
 #include "engine/DatosMotor.h"
 #include "engine/Elementos.h"
@@ -58,16 +59,36 @@ void Conmutar() { Llaves::Llave(3, 4, 2, !ModulacionPWM::PulsoPWM(t)); }
 
 void EnCadaPaso(Float) {}
 
-// Each element has the reactance XSerie (the branch) or the susceptance YParalelo (the tank) at
-// 50 Hz; nCr is the root above 1 of (n - 1/n)^2 = 1/(XSerie YParalelo).
-void CalcularFiltro() {
-  CSerie = 1 / (XSerie * kDosPi * 50);
-  LSerie = XSerie / kOmega;
-  LParalelo = 1 / (YParalelo * kDosPi * 50);
-  CParalelo = YParalelo / kOmega;
-  const Float a = 1 / (XSerie * YParalelo);
-  nCr = (std::sqrt(a) + std::sqrt(a + 4)) / 2;
+namespace {
+
+struct Filtro {
+  Float cSerie, lSerie, lParalelo, cParalelo;  // F, H, H, F
+  Float nCr;
+};
+
+// Each element has the reactance xSerie (the branch) or the susceptance yParalelo (the tank) at
+// 50 Hz; nCr is the root above 1 of (n - 1/n)^2 = 1/(xSerie yParalelo).
+Filtro DisenarFiltro(Float xSerie, Float yParalelo) {
+  const Float a = 1 / (xSerie * yParalelo);
+  return {1 / (xSerie * kDosPi * 50), xSerie / kOmega, 1 / (yParalelo * kDosPi * 50),
+          yParalelo / kOmega, (std::sqrt(a) + std::sqrt(a + 4)) / 2};
 }
+
+void Fijar(const Filtro& f) {
+  CSerie = f.cSerie;
+  LSerie = f.lSerie;
+  LParalelo = f.lParalelo;
+  CParalelo = f.cParalelo;
+  nCr = f.nCr;
+}
+
+TRecordado<Filtro, Float, Float> filtroDelPanel(&DisenarFiltro);
+
+}  // namespace
+
+void CalcularFiltro() { Fijar(DisenarFiltro(XSerie, YParalelo)); }
+
+void SeguirFiltro() { Fijar(filtroDelPanel(XSerie, YParalelo)); }
 
 void PrepararCircuito() {
   CalcularFiltro();

@@ -48,6 +48,8 @@ void Salir();
 
 // The four element values and nCr from XSerie and YParalelo.
 void CalcularFiltro();
+// The same at every plotted step: computed again only when XSerie or YParalelo changed.
+void SeguirFiltro();
 // What Preparar sets for the engine, without the windows.
 void PrepararCircuito();
 // The button "     R3 inicial": all five inputs back to their initial values.

@@ -74,7 +74,7 @@ void Graficar() {
   using ModulacionPWM::PeriodoPortadora;
   TTraza = t;
   ModulacionPWM::AjustarPortadora(200);
-  CalcularFiltro();
+  SeguirFiltro();
   Trazar(0, kEscalaCorriente * Corriente(4, 5));
   MemVsal->Agregar(t, V[4]);
   Trazar(4, V[4]);

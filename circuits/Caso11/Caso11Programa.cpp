@@ -3,6 +3,7 @@
 #include "Caso11/Caso11.h"
 #include "common/MarcoCircuito.h"
 #include "common/ModulacionPWM.h"
+#include "common/Recordado.h"
 #include "engine/DatosMotor.h"
 #include "panel/ElementosPanel.h"
 #include "panel/Panel.h"
@@ -19,6 +20,8 @@ using GraficoEspectro::DibujarEspectro;
 namespace {
 
 constexpr Float kDesplazamiento = 300;  // V, offset of V6 above and of V12 below the middle
+
+TRecordado<Float, Float, Float> resonanciaDelPanel(&Resonancia);  // Hz, of LPanel and CPanel
 
 // Spectra, read-outs and the trace windows restarted; time back to 0.
 void FinDeBarrido() {
@@ -63,7 +66,7 @@ void Preparar() {
 }
 
 void Graficar() {
-  FFiltro = Resonancia(LPanel, CPanel);  // follows an edit at once
+  FFiltro = resonanciaDelPanel(LPanel, CPanel);  // follows an edit at once
   TTraza = t;
   ModulacionPWM::AjustarPortadora(100);
   MemV6V12->Agregar(t, V[6] - V[12]);

@@ -46,10 +46,6 @@ void GuardarGanchos(const Ganchos6& g) {
   if (AlGuardarGanchos != nullptr) AlGuardarGanchos();
 }
 
-Float Corriente(Integer a, Integer b) {
-  return (DatosMotor::V[a] - DatosMotor::V[b]) / kShunt;
-}
-
 Float RazonArmonica(const TMemoria& mem, Integer n, Float p1) {
   return std::sqrt(mem.PotenciaArmonica(n) / p1);
 }

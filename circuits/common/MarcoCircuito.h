@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/DatosMotor.h"
 #include "engine/Ganchos.h"
 #include "platform/checked.h"
 #include "plot/Memorias.h"
@@ -30,8 +31,11 @@ struct Ganchos6 {
 // ProcCircuito, ProcLogica, ProcTiempo, ProcInicio, ProcPaso, ProcSalida in this order.
 void GuardarGanchos(const Ganchos6& g);
 
-// Current through the shunt from node a to node b, A.
-Float Corriente(Integer a, Integer b);
+// Current through the shunt from node a to node b, A. Inline: the programs measure at every
+// step with constant nodes, whose range checks then need no test at run time.
+inline Float Corriente(Integer a, Integer b) {
+  return (DatosMotor::V[a] - DatosMotor::V[b]) / kShunt;
+}
 // Sqrt(P(n) / p1) of a memory whose spectrum is computed.
 Float RazonArmonica(const TMemoria& mem, Integer n, Float p1);
 

@@ -33,12 +33,6 @@ void FijarDimensiones() {
   DatosMotor::NU = kEntradas;
 }
 
-Float Idc() { return MarcoCircuito::Corriente(1, 2); }
-
-Float Vac() { return DatosMotor::V[5] - DatosMotor::V[6]; }
-
-Float Iac() { return MarcoCircuito::Corriente(4, 5); }
-
 void CargarCircuitoConIb1(Float edc, Float iPico) {
   CargarCircuito(edc, iPico);
   Resistencia(2, 8, kShunt);  // Ib1, supply of leg B
@@ -50,10 +44,6 @@ void FijarDimensionesConIb1() {
   DatosMotor::NNodos = kNodosConIb1;
   DatosMotor::NU = kEntradas;
 }
-
-Float Ia1() { return MarcoCircuito::Corriente(2, 3); }
-
-Float Ib1() { return MarcoCircuito::Corriente(2, 8); }
 
 Float CorrienteDeCarga(Float t, Float fi1) {
   return std::sin(Red50Hz::kDosPi * t / Red50Hz::kPeriodo - fi1 * Red50Hz::kPi / 180);

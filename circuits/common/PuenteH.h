@@ -4,6 +4,8 @@
 // leg B. Its stamps, legs, dimensions, measured quantities and the load current's law.
 #pragma once
 
+#include "common/MarcoCircuito.h"
+#include "engine/DatosMotor.h"
 #include "platform/checked.h"
 
 namespace PuenteH {
@@ -24,9 +26,10 @@ void PiernaB(bool onB);  // node 6 to node 2 when on, else to the negative rail
 // NNodos and NU of the bridge.
 void FijarDimensiones();
 
-Float Idc();  // A, DC-side current, node 1 to node 2
-Float Vac();  // V, load voltage V[5] - V[6]
-Float Iac();  // A, load current, node 4 to node 5
+// The measured quantities, read at every step: inline, as MarcoCircuito::Corriente.
+inline Float Idc() { return MarcoCircuito::Corriente(1, 2); }  // A, DC side, node 1 to 2
+inline Float Vac() { return DatosMotor::V[5] - DatosMotor::V[6]; }  // V, load voltage
+inline Float Iac() { return MarcoCircuito::Corriente(4, 5); }  // A, load current, node 4 to 5
 
 // ---- The bridge with leg B's supply shunt (Caso03, Caso06, Caso07) -----------------------
 // Node 8 is the upper terminal of leg B, fed from node 2 through the Ib1 shunt.
@@ -39,8 +42,8 @@ void PiernaBConIb1(bool onB);
 // NNodos and NU of that bridge.
 void FijarDimensionesConIb1();
 
-Float Ia1();  // A, supply of leg A, node 2 to node 3
-Float Ib1();  // A, supply of leg B, node 2 to node 8
+inline Float Ia1() { return MarcoCircuito::Corriente(2, 3); }  // A, supply of leg A, node 2 to 3
+inline Float Ib1() { return MarcoCircuito::Corriente(2, 8); }  // A, supply of leg B, node 2 to 8
 
 // Per unit, the load current at t lagging the 50 Hz sine by fi1 degrees: U[1] of every step
 // in Caso04 and Caso05, its negative in Caso06 and Caso07.

@@ -89,6 +89,7 @@ void TElemento::Subir() { Rotular(); }
 void TElemento::Bajar() { Rotular(); }
 bool TElemento::Contiene(Integer, Integer) { return false; }
 bool TElemento::SigueAlPrograma() const { return false; }
+std::vector<Seguido> TElemento::Seguidos() const { return {}; }
 
 // ---- Caption and read-outs -------------------------------------------------------------------
 
@@ -145,6 +146,8 @@ TIndicadorDoble::TIndicadorDoble(Integer fila, const std::string& rotulo1,
 
 bool TIndicador::SigueAlPrograma() const { return true; }
 
+std::vector<Seguido> TIndicador::Seguidos() const { return {{PValor, &Ultimo}}; }
+
 void TIndicadorDoble::Tecla(char) {
   const Integer y0 = YFila(Fila);
   Refrescar(Ultimo1, PValor1, Decimales1, y0 + 4, y0 + 2, y0 + 13);
@@ -152,6 +155,10 @@ void TIndicadorDoble::Tecla(char) {
 }
 
 bool TIndicadorDoble::SigueAlPrograma() const { return true; }
+
+std::vector<Seguido> TIndicadorDoble::Seguidos() const {
+  return {{PValor1, &Ultimo1}, {PValor2, &Ultimo2}};
+}
 
 // ---- Buttons ---------------------------------------------------------------------------------
 
@@ -345,6 +352,12 @@ void TParametroRef::Bajar() {
 }
 
 bool TParametroRef::SigueAlPrograma() const { return true; }
+
+// Tecla changes nothing while both limits equal Min and Max and the variable equals the value
+// last written or shown.
+std::vector<Seguido> TParametroRef::Seguidos() const {
+  return {{PMin, &Min}, {PMax, &Max}, {PVar, &Visto}};
+}
 
 void TParametroRef::Tecla(char) {
   ActualizarLimites();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/checked.h"
 
@@ -19,6 +20,13 @@ constexpr Integer evPulsaDer = 5;
 constexpr Integer evSueltaDer = 6;
 
 using ProcAccion = void (*)();
+
+// A program variable that an element follows, and the element's own copy of the value it last
+// showed of it or took from it.
+struct Seguido {
+  const Float* variable;
+  const Float* visto;
+};
 
 // A panel row k spans y = 38k + 60 to 38k + 90.
 Integer YFila(Integer fila);
@@ -42,6 +50,10 @@ class TElemento {
   // True for an element whose Tecla follows program variables, so that it needs even the
   // passes that bring no key; the others ignore keys.
   virtual bool SigueAlPrograma() const;
+  // What such an element follows: while every variable holds its copy's value, its Tecla on a
+  // pass without a key does nothing. Empty when it cannot tell: it then gets every such pass.
+  // Taken once, when the element joins its list.
+  virtual std::vector<Seguido> Seguidos() const;
 
   Integer Fila = 0;
   std::string Texto1;  // label or caption
@@ -61,10 +73,11 @@ class TIndicador : public TElemento {
              Integer decimales, const Float* pValor);
   void Tecla(char k) override;  // shows the variable when it changed
   bool SigueAlPrograma() const override;
+  std::vector<Seguido> Seguidos() const override;
 
   Integer Decimales;
   Float Ultimo = 0.0;  // value last shown
-  const Float* PValor;
+  const Float* const PValor;
 };
 
 class TIndicadorDoble : public TElemento {
@@ -74,12 +87,13 @@ class TIndicadorDoble : public TElemento {
                   const std::string& unidad2, Integer decimales2, const Float* pValor2);
   void Tecla(char k) override;
   bool SigueAlPrograma() const override;
+  std::vector<Seguido> Seguidos() const override;
 
   std::string Rotulo2, Unidad2;
   Integer Decimales1, Decimales2;
   Float Ultimo1 = 0.0, Ultimo2 = 0.0;
-  const Float* PValor1;
-  const Float* PValor2;
+  const Float* const PValor1;
+  const Float* const PValor2;
 };
 
 class TBoton : public TElemento {
@@ -115,7 +129,7 @@ class TParametro : public TBoton {
   Float Escala;          // variable = Valor * Escala
   Integer DesplBoton = 96;  // pixels from "<<" to ">>"
   Integer Cual = 0;      // 0 "<<", 1 ">>": the box of the last hit
-  Float* PVar;
+  Float* const PVar;
   Integer Decimales;
   Float Min, Max, Inicial, Paso;  // display units
 
@@ -135,12 +149,13 @@ class TParametroRef : public TParametro {
                 Float paso, Float* pVar);
   void Tecla(char k) override;  // follows the limits and the variable
   bool SigueAlPrograma() const override;
+  std::vector<Seguido> Seguidos() const override;  // the limits and the variable
   void Subir() override;        // from the variable's value
   void Bajar() override;
   void ActualizarLimites();
 
-  const Float* PMin;
-  const Float* PMax;
+  const Float* const PMin;
+  const Float* const PMax;
 
  private:
   void MostrarLimite(Integer x1, Integer x2, Float v);

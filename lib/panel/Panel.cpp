@@ -1,6 +1,9 @@
 // The panel's lists, its screen frame and the poll pass after every engine step.
 #include "panel/Panel.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "plot/Ventanas.h"
@@ -26,6 +29,12 @@ namespace {
 
 constexpr unsigned kTonoBoton = 1000;  // Hz, " PAUSA" and the logo
 constexpr unsigned kDuracionBoton = 40;  // ms
+
+std::uint64_t Bits(Float v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
 
 // One pass: read-outs every 51st time, the key or SinTecla to the controls, then the mouse
 // changes as event codes, all at the position just read.
@@ -61,8 +70,17 @@ void Pasada(char& k, bool& huboPausa) {
 // ---- Lists -----------------------------------------------------------------------------------
 
 void TListaElementos::Insertar(TElemento* e) {
+  quieta_ = false;
   elementos_.emplace_back(e);
-  if (e->SigueAlPrograma()) siguen_.push_back(e);
+  if (!e->SigueAlPrograma()) return;
+  const std::vector<Seguido> suyos = e->Seguidos();
+  siguen_.push_back({e, seguidos_.size(), seguidos_.size() + suyos.size(), suyos.empty()});
+  seguidos_.insert(seguidos_.end(), suyos.begin(), suyos.end());
+  siempre_ = siempre_ || suyos.empty();
+  for (const Seguido& s : suyos) {
+    const auto ya = [&](const Vigia& v) { return v.variable == s.variable; };
+    if (std::none_of(vigias_.begin(), vigias_.end(), ya)) vigias_.push_back({s.variable, 0});
+  }
 }
 
 Integer TListaElementos::Cuenta() const { return checked::ToInteger(elementos_.size()); }
@@ -71,18 +89,60 @@ TElemento* TListaElementos::At(Integer i) const {
   if (i < 0 || static_cast<std::size_t>(i) >= elementos_.size()) {
     checked::IndexError(i, 0, static_cast<long>(elementos_.size()) - 1);
   }
+  quieta_ = false;  // the caller may reach the element
   return elementos_[i].get();
 }
 
 void TListaElementos::Tecla(char k) {
+  quieta_ = false;
   for (auto& e : elementos_) e->Tecla(k);
 }
 
+bool TListaElementos::SinCambios(std::size_t desde, std::size_t hasta) const {
+  const Seguido* s = seguidos_.data();
+  bool iguales = true;
+  for (std::size_t i = desde; i < hasta; ++i) iguales &= *s[i].variable == *s[i].visto;
+  return iguales;
+}
+
+inline bool TListaElementos::Quietas() const {
+  // Three running differences, so that the loads of one variable need not wait for another's.
+  const Vigia* v = vigias_.data();
+  const Vigia* const fin = v + vigias_.size();
+  std::uint64_t d0 = 0, d1 = 0, d2 = 0;
+  for (; fin - v >= 3; v += 3) {
+    d0 |= Bits(*v[0].variable) ^ v[0].bits;
+    d1 |= Bits(*v[1].variable) ^ v[1].bits;
+    d2 |= Bits(*v[2].variable) ^ v[2].bits;
+  }
+  for (; v != fin; ++v) d0 |= Bits(*v->variable) ^ v->bits;
+  return (d0 | d1 | d2) == 0;
+}
+
+void TListaElementos::Fijar() {
+  for (Vigia& v : vigias_) v.bits = Bits(*v.variable);
+  quieta_ = true;
+}
+
+// The same bits as at a pass that found every pair equal, with the copies untouched since,
+// mean every pair is still equal.
 void TListaElementos::SinTeclaPendiente() {
-  for (TElemento* e : siguen_) e->Tecla(SinTecla);
+  if (!quieta_ || !Quietas()) Repasar();
+}
+
+void TListaElementos::Repasar() {
+  quieta_ = false;
+  if (!siempre_ && SinCambios(0, seguidos_.size())) {
+    Fijar();
+    return;
+  }
+  for (const Seguidor& s : siguen_) {
+    if (s.siempre || !SinCambios(s.desde, s.hasta)) s.e->Tecla(SinTecla);
+  }
 }
 
 TElemento* TListaElementos::Buscar(Integer x, Integer y) {
+  quieta_ = false;
   for (auto& e : elementos_) {
     if (e->Contiene(x, y)) return e.get();
   }
@@ -90,6 +150,7 @@ TElemento* TListaElementos::Buscar(Integer x, Integer y) {
 }
 
 void TListaElementos::EventoRaton(Integer x, Integer y, Integer codigo) {
+  quieta_ = false;
   if (Activo != nullptr && Activo->Contiene(x, y)) {
     Activo->EventoRaton(codigo);
     return;

@@ -3,6 +3,7 @@
 // event codes to the elements, with the pause, the about box and " SALIR".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr Integer PeriodoRefresco = 50;            // counter value that refresh
 extern const char* const TextoTitulo;              // the banner line
 
 // Elements in insertion order; the list owns them. Activo is the element under the pointer.
+// An element's operations are called only by its list and by the element itself: the list
+// relies on that to know when the elements' copies of the variables they follow can change.
 class TListaElementos {
  public:
   void Insertar(TElemento* e);  // appends; the list takes e over
@@ -26,7 +29,10 @@ class TListaElementos {
   TElemento* At(Integer i) const;  // from 0
   void Tecla(char k);              // every element's Tecla, in order
   // SinTecla to the elements that follow the program, in order: a pass without a key, which
-  // every other element would ignore.
+  // every other element would ignore. An element whose followed variables all equal its
+  // copies is left out, since its Tecla would change nothing. Once a pass has found them all
+  // equal, the next ones only compare the variables with what they held then, as long as
+  // nothing reached an element meanwhile.
   void SinTeclaPendiente();
   TElemento* Buscar(Integer x, Integer y);  // the first whose hit test holds, else nullptr
   // The element under (x, y) gets the code; the one the pointer left gets evSale first and
@@ -36,8 +42,34 @@ class TListaElementos {
   TElemento* Activo = nullptr;
 
  private:
+  // An element that follows the program, and its pairs in seguidos_.
+  struct Seguidor {
+    TElemento* e;
+    std::size_t desde, hasta;
+    bool siempre;  // it cannot tell what it follows: every pass reaches it
+  };
+  // True when every pair of seguidos_[desde, hasta) holds the same value on both sides.
+  bool SinCambios(std::size_t desde, std::size_t hasta) const;
+  // True when every followed variable holds the bits that Fijar took. Defined, and used, in
+  // the poll pass only.
+  inline bool Quietas() const;
+  void Fijar();
+  // A pass without a key once a variable may have changed: the pairs compared, the elements
+  // whose pairs differ reached, or the bits taken when none does.
+  [[gnu::noinline]] void Repasar();
+
   std::vector<std::unique_ptr<TElemento>> elementos_;
-  std::vector<TElemento*> siguen_;  // those of elementos_ that follow the program
+  std::vector<Seguidor> siguen_;  // those of elementos_ that follow the program, in order
+  std::vector<ElementosPanel::Seguido> seguidos_;  // their pairs, element after element
+  bool siempre_ = false;  // one of them cannot tell what it follows
+  // A followed variable and its bits at the last pass that found no change.
+  struct Vigia {
+    const Float* variable;
+    std::uint64_t bits;
+  };
+  std::vector<Vigia> vigias_;  // each followed variable once
+  // The vigias_' bits are taken, and no element has been reached since.
+  mutable bool quieta_ = false;
 };
 
 extern TListaElementos Controles;    // buttons and numeric inputs

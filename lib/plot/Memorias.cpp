@@ -47,7 +47,7 @@ TMemoria::~TMemoria() {
   if (ConEspectro) LiberarEspectro();
 }
 
-void TMemoria::Agregar(Float t, Float x) {
+void TMemoria::Muestrear(Float t, Float x) {
   while (tProx <= t) {
     const Float v = Ganchos::EsCero(t - tUltimo)
                         ? xUltimo
@@ -58,8 +58,6 @@ void TMemoria::Agregar(Float t, Float x) {
     tProx = tProx + dt;
     indice = indice == n ? 1 : indice + 1;
   }
-  tUltimo = t;
-  xUltimo = x;
 }
 
 void TMemoria::CalcularEspectro() {

@@ -17,7 +17,9 @@ class TStreamLectura {
   virtual void Read(void* buf, Word count) = 0;
 };
 
-class TMemoria : public TVectR {
+// No type derives from it: calls on a memory then go straight to its routines, and the common
+// case of Agregar, a point before the next grid time, is inline.
+class TMemoria final : public TVectR {
  public:
   static constexpr Integer kMaxMuestras = 6000;  // bound of n, of the coefficients and the plan
 
@@ -31,7 +33,11 @@ class TMemoria : public TVectR {
 
   // Feeds the point (t, x): every grid time up to t gets its sample on the line from the last
   // point to (t, x); then (t, x) is the last point.
-  virtual void Agregar(Float t, Float x);
+  virtual void Agregar(Float t, Float x) {
+    if (tProx <= t) Muestrear(t, x);
+    tUltimo = t;
+    xUltimo = x;
+  }
   // Transforms the ring in slot order into Media, CoefCos and CoefSen.
   virtual void CalcularEspectro();
   // Allocates the two coefficient arrays of n div 2 Float (Horror when the heap is short).
@@ -62,5 +68,7 @@ class TMemoria : public TVectR {
   Float Periodo;                      // s, n * dt
 
  private:
+  // The samples of every grid time up to t, on the line from the last point to (t, x).
+  void Muestrear(Float t, Float x);
   std::unique_ptr<TVectR> Reservar() const;
 };

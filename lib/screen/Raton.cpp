@@ -10,14 +10,7 @@ Registros Regs{};
 
 namespace {
 
-constexpr Word kBotonIzq = 1;  // bits of the driver's button word
-constexpr Word kBotonDer = 2;
-constexpr Word kBotonMed = 4;
-
-void Llamar(Word funcion) {
-  Regs.ax = funcion;
-  LlamarRaton(Regs.ax, Regs.bx, Regs.cx, Regs.dx);
-}
+using detail::Llamar;
 
 void LlamarCon(Word funcion, Integer cx, Integer dx) {
   Regs.cx = static_cast<Word>(cx);
@@ -27,25 +20,12 @@ void LlamarCon(Word funcion, Integer cx, Integer dx) {
 
 }  // namespace
 
-void LlamarRaton(Word& ax, Word& bx, Word& cx, Word& dx) { mouse::Int33(ax, bx, cx, dx); }
-
 bool HayRaton() {
   Llamar(0);
   return Regs.ax != 0;
 }
 
-void MostrarRaton() { Llamar(1); }
-
 void OcultarRaton() { Llamar(2); }
-
-void EstadoRaton(Integer& x, Integer& y, bool& izq, bool& med, bool& der) {
-  Llamar(3);
-  x = static_cast<Integer>(Regs.cx);
-  y = static_cast<Integer>(Regs.dx);
-  izq = (Regs.bx & kBotonIzq) != 0;
-  der = (Regs.bx & kBotonDer) != 0;
-  med = (Regs.bx & kBotonMed) != 0;
-}
 
 void PosicionarRaton(Integer x, Integer y) { LlamarCon(4, x, y); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/checked.h"
+#include "platform/mouse.h"
 
 namespace Raton {
 
@@ -13,12 +14,34 @@ struct Registros {
 extern Registros Regs;
 
 // Calls the driver with the four registers and returns them as the driver left them.
-void LlamarRaton(Word& ax, Word& bx, Word& cx, Word& dx);
+inline void LlamarRaton(Word& ax, Word& bx, Word& cx, Word& dx) { mouse::Int33(ax, bx, cx, dx); }
+
+namespace detail {
+
+// A service through the register block, AX := funcion.
+inline void Llamar(Word funcion) {
+  Regs.ax = funcion;
+  LlamarRaton(Regs.ax, Regs.bx, Regs.cx, Regs.dx);
+}
+
+constexpr Word kBotonIzq = 1;  // bits of the driver's button word
+constexpr Word kBotonDer = 2;
+constexpr Word kBotonMed = 4;
+
+}  // namespace detail
 
 bool HayRaton();  // resets the driver (pointer hidden); true when one answered
-void MostrarRaton();
+// Inline, as the status below: the poll shows the pointer and reads it on every pass.
+inline void MostrarRaton() { detail::Llamar(1); }
 void OcultarRaton();
-void EstadoRaton(Integer& x, Integer& y, bool& izq, bool& med, bool& der);
+inline void EstadoRaton(Integer& x, Integer& y, bool& izq, bool& med, bool& der) {
+  detail::Llamar(3);
+  x = static_cast<Integer>(Regs.cx);
+  y = static_cast<Integer>(Regs.dx);
+  izq = (Regs.bx & detail::kBotonIzq) != 0;
+  der = (Regs.bx & detail::kBotonDer) != 0;
+  med = (Regs.bx & detail::kBotonMed) != 0;
+}
 void PosicionarRaton(Integer x, Integer y);
 void RangoXRaton(Integer desde, Integer hasta);
 void RangoYRaton(Integer desde, Integer hasta);

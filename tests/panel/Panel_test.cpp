@@ -463,6 +463,49 @@ TEST_F(PanelTest, ANumericInputFollowsItsProgramOnEveryPass) {
   EXPECT_TRUE(Tinta(graph::LightGray, 530, y0 + 17, 589, y0 + 26).Vacia());
 }
 
+// Quiet passes compare the followed variables with what they held at the last pass that found
+// nothing to show; whatever the program writes after them shows in the next pass.
+TEST_F(PanelTest, AfterQuietPassesAChangedLimitOrVariableShowsInTheNextPass) {
+  Float min = 0, max = 50, var = 0;
+  TParametroRef* p = Control(new TParametroRef(4, "   R", "Ω", 1, &min, &max, 20, 1, &var));
+  const int y0 = 38 * 4 + 60;
+  struct Caso {
+    const char* que;
+    Float* variable;
+    Float valor;
+    int x, y;  // a pixel of the box that shows it
+  };
+  const Caso casos[] = {
+      {"lower limit", &min, 7, 500, y0 + 12},
+      {"upper limit", &max, 44, 596, y0 + 12},
+      {"value", &var, 12.5, 531, y0 + 25},
+  };
+  for (const Caso& c : casos) {
+    for (int i = 0; i < 30; ++i) Panel::AtenderEventos();  // nothing to show
+    graph::PutPixel(c.x, c.y, graph::Red);
+    *c.variable = c.valor;
+    Panel::AtenderEventos();
+    EXPECT_EQ(p->Min, min) << c.que;
+    EXPECT_EQ(p->Max, max) << c.que;
+    EXPECT_EQ(p->Valor, var) << c.que;
+    EXPECT_NE(Px(c.x, c.y), graph::Red) << c.que << " redrawn";
+  }
+}
+
+TEST_F(PanelTest, AValueThatTheProgramPutsBackRightAfterAClickStillShows) {
+  Float min = 0, max = 50, var = 0;
+  TParametroRef* p = Control(new TParametroRef(4, "   R", "Ω", 1, &min, &max, 20, 1, &var));
+  const int y0 = 38 * 4 + 60;
+  for (int i = 0; i < 30; ++i) Pasada(560, 300);  // quiet, with var at 20
+  Pasada(605, y0 + 20, kIzq);
+  Pasada(605, y0 + 20, 0);  // ">>": 21, in green
+  EXPECT_EQ(var, 21);
+  var = 20;  // the program writes back the value of the quiet passes
+  Pasada(605, y0 + 20, 0);
+  EXPECT_EQ(p->Valor, 20);
+  EXPECT_FALSE(Tinta(graph::LightGray, 530, y0 + 17, 589, y0 + 26).Vacia());
+}
+
 // ---- The pause ----------------------------------------------------------------------------------
 
 TEST_F(PanelTest, PauseHoldsTheStepWhileTheInputsWork) {

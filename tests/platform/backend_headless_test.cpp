@@ -62,6 +62,24 @@ TEST_F(HeadlessTest, AReadThatTakesInputStartsTheIdleCountAgain) {
   EXPECT_EQ(ExitCodeOf([] { mouse::GetStatus(); }), headless::kScriptExhausted);
 }
 
+// With the script empty, reads pass without looking at it (backend::detail::quietReads); input
+// pushed meanwhile still reaches the very next read, and every read still counts as idle.
+TEST_F(HeadlessTest, InputPushedAfterIdleReadsReachesTheNextRead) {
+  headless::SetReadLimit(10);
+  for (int i = 0; i < 4; ++i) mouse::GetStatus();
+  headless::PushMouse(520, 40, mouse::kLeft);
+  EXPECT_EQ(mouse::GetStatus().buttons, mouse::kLeft);
+  for (int i = 0; i < 6; ++i) keyboard::KeyPressed();
+  headless::PushKey('q');
+  EXPECT_TRUE(keyboard::KeyPressed());
+  EXPECT_EQ(keyboard::ReadKey(), 'q');
+  for (int i = 0; i < 10; ++i) mouse::GetStatus();  // the ten idle reads tolerated
+  EXPECT_EQ(ExitCodeOf([] { mouse::GetStatus(); }), headless::kScriptExhausted);
+  headless::SetReadLimit(3);  // a new limit counts afresh
+  for (int i = 0; i < 3; ++i) keyboard::KeyPressed();
+  EXPECT_EQ(ExitCodeOf([] { keyboard::KeyPressed(); }), headless::kScriptExhausted);
+}
+
 TEST_F(HeadlessTest, StartFailsWithoutADisplay) {
   headless::SetDisplayAvailable(false);
   EXPECT_FALSE(backend::Start());
