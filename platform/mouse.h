@@ -49,7 +49,8 @@ inline void Show() {
   if (detail::d.showCount < 0) ++detail::d.showCount;
 }
 void Hide();  // function 2: counter - 1
-Status Peek();
+// Position and buttons as they stand, without pumping (the backend drawing the pointer, tests).
+inline Status Peek() { return Status{detail::d.x, detail::d.y, detail::d.buttons}; }
 // Function 3; lets the backend pump input first.
 inline Status GetStatus() {
   backend::PollInput(backend::Input::Mouse);
@@ -82,8 +83,6 @@ inline void Int33(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::
 
 int ShowCount();   // 0 visible, below 0 hidden
 bool Visible();
-// Position and buttons as they stand.
-inline Status Peek() { return Status{detail::d.x, detail::d.y, detail::d.buttons}; }
 int MinX();
 int MaxX();
 int MinY();
