@@ -97,6 +97,9 @@ Float PixelY(const TVentana& v, Float y) {
 constexpr int kPixelesTabla = 640;  // pixels of an axis that a table holds
 constexpr int kTablas = 8;
 
+}  // namespace
+
+namespace interno {
 struct TTablaEje {
   // The values of the mapping; b2 < b1 marks a table never used, whose pixels are not emptied yet.
   Integer b1 = 0, b2 = -1;
@@ -104,6 +107,7 @@ struct TTablaEje {
   Float origen = 0, paso = 0;  // about the world value of unrounded pixel f: origen + f * paso
   Float porMundo = 0;          // about the pixels a world unit
   int bajo = kPixelesTabla, alto = -1;  // the pixels proven lie in bajo..alto
+  std::uint32_t generacion = 0;         // counts the axes it held
   Float desde[kPixelesTabla], hasta[kPixelesTabla];  // world values proven for each pixel
 
   bool De(Integer c1, Integer c2, Float cmn, Float cmx) const {
@@ -121,12 +125,17 @@ struct TTablaEje {
     return -1;
   }
 };
+}  // namespace interno
+
+namespace {
+
+using interno::TTablaEje;
 TTablaEje tablas[kTablas];
 int siguienteTabla = 0;
 
 // Nothing proven: every table unused, and no window's last pixel.
 void OlvidarPixeles() {
-  for (TTablaEje& t : tablas) t.b1 = 0, t.b2 = -1;
+  for (TTablaEje& t : tablas) t.b1 = 0, t.b2 = -1, ++t.generacion;
   interno::UltimoPixel.Fill(interno::TUltimoPixel{});
 }
 
@@ -140,19 +149,18 @@ struct TEje {
 TEje EjeX(const TVentana& v) { return {v.Izq, v.Der, v.xMin, v.xMax, false, graph::GetMaxX()}; }
 TEje EjeY(const TVentana& v) { return {v.Arriba, v.Abajo, v.yMin, v.yMax, true, graph::GetMaxY()}; }
 
-// The table of an axis, if there is one; pista is where to look first, and where it was found.
-TTablaEje* TablaDe(const TEje& e, std::int8_t& pista) {
-  if (pista >= 0 && pista < kTablas && tablas[pista].De(e.b1, e.b2, e.mn, e.mx)) return &tablas[pista];
-  for (int k = 0; k < kTablas; ++k)
-    if (tablas[k].De(e.b1, e.b2, e.mn, e.mx)) return &tablas[pista = static_cast<std::int8_t>(k)];
+// The table of an axis, if there is one; n's is looked at first.
+TTablaEje* TablaDe(const TEje& e, const interno::TVecinos& n) {
+  if (n.tabla != nullptr && n.tabla->De(e.b1, e.b2, e.mn, e.mx)) return n.tabla;
+  for (TTablaEje& t : tablas)
+    if (t.De(e.b1, e.b2, e.mn, e.mx)) return &t;
   return nullptr;
 }
 
 // A table for an axis, the oldest one given up when all are in use.
-TTablaEje& NuevaTabla(const TEje& e, std::int8_t& pista) {
-  pista = static_cast<std::int8_t>(siguienteTabla);
+TTablaEje& NuevaTabla(const TEje& e) {
+  TTablaEje& t = tablas[siguienteTabla];
   siguienteTabla = (siguienteTabla + 1) % kTablas;
-  TTablaEje& t = tablas[pista];
   const bool nueva = t.b2 < t.b1;  // never used: every pixel to be emptied
   for (int q = nueva ? 0 : t.bajo; q <= (nueva ? kPixelesTabla - 1 : t.alto); ++q)
     t.desde[q] = interno::kInf, t.hasta[q] = -interno::kInf;
@@ -160,12 +168,14 @@ TTablaEje& NuevaTabla(const TEje& e, std::int8_t& pista) {
   const Float porPixel = (e.mx - e.mn) / (e.b2 - e.b1);
   t.origen = e.y ? e.mx : e.mn, t.paso = e.y ? -porPixel : porPixel, t.porMundo = 1 / t.paso;
   t.bajo = kPixelesTabla, t.alto = -1;
+  ++t.generacion;
   return t;
 }
 
-bool EnArea(const TEje& e, int q) {
-  return q >= 0 && q < kPixelesTabla && q <= e.b2 - e.b1 && e.b1 + q >= 0 && e.b1 + q <= e.ultimo;
-}
+// The pixels of axis e that lie in the area and on the screen and that a table can hold.
+int QMin(const TEje& e) { return std::max(0, -e.b1); }
+int QMax(const TEje& e) { return std::min({e.b2 - e.b1, e.ultimo - e.b1, kPixelesTabla - 1}); }
+bool EnArea(const TEje& e, int q) { return q >= QMin(e) && q <= QMax(e); }
 
 // Pixel q, inside the area and on the screen, proven from world w that maps to it (pixel(c) is
 // the exact unrounded pixel of c): w is added to it, and the first time the pixel's ends, tried a
@@ -205,11 +215,11 @@ struct TPunto {
 
 // The pixel of world w along axis e when it is proven: the last pixel ult (enUltimo: w lies in
 // its interval, the window unchanged since), or one in the axis's table.
-TPunto Ubicar(const TEje& e, Float w, bool enUltimo, Integer ult, std::int8_t& pista) {
+TPunto Ubicar(const TEje& e, Float w, bool enUltimo, Integer ult, const interno::TVecinos& n) {
   TPunto p;
   if (enUltimo) {
     p.q = ult, p.ultimo = true;
-  } else if ((p.tabla = TablaDe(e, pista)) != nullptr) {
+  } else if ((p.tabla = TablaDe(e, n)) != nullptr) {
     p.q = p.tabla->Buscar(w);
   }
   return p;
@@ -217,10 +227,13 @@ TPunto Ubicar(const TEje& e, Float w, bool enUltimo, Integer ult, std::int8_t& p
 
 // What table t has proven about pixels q - 1, q and q + 1 of axis e (beside q only with
 // vecinos), where they lie in the area and on the screen.
-void Vecinos(const TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TVecinos& n) {
+void Vecinos(TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TVecinos& n) {
+  n.tabla = t;
+  n.generacion = t != nullptr ? t->generacion : 0;
+  n.qMin = QMin(e), n.qMax = QMax(e);
   for (int k = 0; k < 3; ++k) {
     const int r = q - 1 + k;
-    const bool hay = t != nullptr && (k == 1 || vecinos) && EnArea(e, r);
+    const bool hay = t != nullptr && (k == 1 || vecinos) && r >= n.qMin && r <= n.qMax;
     n.desde[k] = hay ? t->desde[r] : interno::kInf;
     n.hasta[k] = hay ? t->hasta[r] : -interno::kInf;
   }
@@ -229,27 +242,26 @@ void Vecinos(const TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TV
 // After the full path placed world w on pixel p.q of axis e: the pixel proven into the axis's
 // table when it lies in the area and on the screen, and n what is proven around it.
 template <typename Pixel>
-void Anotar(TPunto p, const TEje& e, Float w, std::int8_t& pista, Pixel pixel, bool vecinos,
-            interno::TVecinos& n) {
+void Anotar(TPunto p, const TEje& e, Float w, Pixel pixel, bool vecinos, interno::TVecinos& n) {
   if (p.ultimo) return;  // the same pixel, the same intervals
   if (EnArea(e, p.q)) {
-    if (p.tabla == nullptr) p.tabla = &NuevaTabla(e, pista);  // Ubicar found none
+    if (p.tabla == nullptr) p.tabla = &NuevaTabla(e);  // Ubicar found none
     if (!p.tabla->Probado(p.q, w)) Probar(*p.tabla, p.q, w, pixel);
   }
   Vecinos(p.tabla, e, p.q, vecinos, n);
 }
 
-// After a step of d (-1, 0 or +1) to pixel q along axis e: what was proven beside the last pixel
-// moves along, and what the table has proven beyond q is added.
-void Desplazar(interno::TVecinos& n, int d, const TEje& e, int q, std::int8_t& pista) {
+// After a step of d (-1, 0 or +1) to pixel q: what was proven beside the last pixel moves along,
+// and what n's table, while it holds the axis, has proven beyond q is added.
+void Desplazar(interno::TVecinos& n, int d, int q) {
   if (d == 0) return;
   const int lejos = d > 0 ? 2 : 0, cerca = 2 - lejos;
   n.desde[cerca] = n.desde[1], n.hasta[cerca] = n.hasta[1];
   n.desde[1] = n.desde[lejos], n.hasta[1] = n.hasta[lejos];
-  const TTablaEje* t = TablaDe(e, pista);
-  const bool hay = t != nullptr && EnArea(e, q + d);
-  n.desde[lejos] = hay ? t->desde[q + d] : interno::kInf;
-  n.hasta[lejos] = hay ? t->hasta[q + d] : -interno::kInf;
+  const bool hay = n.tabla != nullptr && n.tabla->generacion == n.generacion && q + d >= n.qMin &&
+                   q + d <= n.qMax;
+  n.desde[lejos] = hay ? n.tabla->desde[q + d] : interno::kInf;
+  n.hasta[lejos] = hay ? n.tabla->hasta[q + d] : -interno::kInf;
 }
 
 }  // namespace
@@ -339,8 +351,8 @@ void TrazarHastaCompleto(Integer win, Float x, Float y) {
   TPunto px, py;
   if (PuntoRepetidoRapido) {
     const bool vigente = MismaVentana(u.ventana, v);
-    px = Ubicar(ex, x, vigente && u.x.En(1, x), v.UltX, u.tablaX);
-    py = Ubicar(ey, y, vigente && u.y.En(1, y), v.UltY, u.tablaY);
+    px = Ubicar(ex, x, vigente && u.x.En(1, x), v.UltX, u.x);
+    py = Ubicar(ey, y, vigente && u.y.En(1, y), v.UltY, u.y);
   }
   if (px.q < 0 || py.q < 0) {
     if (v.yMax - v.yMin == 0 || v.xMax - v.xMin == 0)
@@ -369,8 +381,8 @@ void TrazarHastaCompleto(Integer win, Float x, Float y) {
   u.ventana.UltX = nx;
   u.ventana.UltY = ny;
   const bool vecinos = AreaEnPantalla(v);  // a step beside the pixel draws a line
-  Anotar(px, ex, x, u.tablaX, [&](Float c) { return PixelX(v, c); }, vecinos, u.x);
-  Anotar(py, ey, y, u.tablaY, [&](Float c) { return PixelY(v, c); }, vecinos, u.y);
+  Anotar(px, ex, x, [&](Float c) { return PixelX(v, c); }, vecinos, u.x);
+  Anotar(py, ey, y, [&](Float c) { return PixelY(v, c); }, vecinos, u.y);
   u.en = (long{v.Arriba} + ny) * fb::kWidth + v.Izq + nx;
   u.color = static_cast<std::uint8_t>(v.Color & 0x0F);
 }
@@ -387,8 +399,8 @@ void Paso(Integer win, int dx, int dy) {
   u.ventana.UltX = nx;
   u.ventana.UltY = ny;
   u.en += dx + long{dy} * fb::kWidth;
-  Desplazar(u.x, dx, EjeX(v), nx, u.tablaX);
-  Desplazar(u.y, dy, EjeY(v), ny, u.tablaY);
+  Desplazar(u.x, dx, nx);
+  Desplazar(u.y, dy, ny);
 }
 
 }  // namespace interno

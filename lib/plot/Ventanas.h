@@ -93,11 +93,18 @@ namespace interno {
 
 constexpr Float kInf = std::numeric_limits<Float>::infinity();
 
+struct TTablaEje;  // the pixels proven along one axis of a mapping
+
 // Along one axis of a window, the world values proven to map to its last pixel and to the two
-// beside it (pixel - 1, pixel, pixel + 1); an empty interval proves nothing.
+// beside it (pixel - 1, pixel, pixel + 1); an empty interval proves nothing. With the table they
+// came from, while it holds that axis (its generation unchanged), and the pixels of the area on
+// the screen that it may hold.
 struct TVecinos {
   Float desde[3] = {kInf, kInf, kInf};
   Float hasta[3] = {-kInf, -kInf, -kInf};
+  TTablaEje* tabla = nullptr;
+  std::uint32_t generacion = 0;
+  int qMin = 0, qMax = -1;
   bool En(int k, Float w) const { return desde[k] <= w && w <= hasta[k]; }
   // Where the pixel of w lies from the last one: -1, 0 or +1; 2 when that is not proven.
   int Donde(Float w) const { return En(1, w) ? 0 : En(2, w) ? 1 : En(0, w) ? -1 : 2; }
@@ -112,7 +119,6 @@ struct TUltimoPixel {
   TVecinos x, y;
   long en = 0;             // the pixel's index in the framebuffer, when it is proven
   std::uint8_t color = 0;  // ventana.Color as the screen holds it
-  std::int8_t tablaX = 0, tablaY = 0;  // where the axes' proven pixels were found (a hint)
 };
 extern checked::Arr<TUltimoPixel, 0, MaxVentanas - 1> UltimoPixel;
 
