@@ -56,12 +56,8 @@ int GraphResult() {
   return r;
 }
 
-int GetMaxX() { return fb::kWidth - 1; }
-int GetMaxY() { return fb::kHeight - 1; }
-
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
-  if (x1 < 0 || y1 < 0 || x2 > GetMaxX() || y2 > GetMaxY() || x1 > x2 || y1 > y2)
-    return Fail(grError);
+  if (!detail::ViewFits(x1, y1, x2, y2)) return Fail(grError);
   S().view = {x1, y1, x2, y2, clip};
 }
 
@@ -75,8 +71,6 @@ void ClearViewPort() {
   S().view.clip = clip;
 }
 
-void SetColor(int color) { S().color = color & 0x0F; }
-int GetColor() { return S().color; }
 void SetBkColor(int color) { S().bkColor = color & 0x0F; }
 
 void SetFillStyle(int pattern, int color) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace graph {
 
 // ---- Constants --------------------------------------------------------------------------------
@@ -42,8 +44,8 @@ void CloseGraph();
 // The error of the last operation that failed since the previous call (grOk if none); reading
 // it resets it to grOk.
 int GraphResult();
-int GetMaxX();  // 639
-int GetMaxY();  // 479
+inline int GetMaxX() { return fb::kWidth - 1; }   // 639
+inline int GetMaxY() { return fb::kHeight - 1; }  // 479
 
 // ---- Settings ---------------------------------------------------------------------------------
 
@@ -58,8 +60,8 @@ void GetViewSettings(ViewPortType& view);
 // Fills the viewport with the background colour.
 void ClearViewPort();
 
-void SetColor(int color);  // colours are taken modulo 16
-int GetColor();
+inline void SetColor(int color);  // colours are taken modulo 16
+inline int GetColor();
 void SetBkColor(int color);  // the colour ClearViewPort and EmptyFill use
 void SetFillStyle(int pattern, int color);  // EmptyFill or SolidFill; others are grError
 void SetWriteMode(int mode);  // CopyPut or XorPut for lines and rectangles; others are grError
@@ -80,6 +82,15 @@ void PutPixel(int x, int y, int color);  // always copies
 // Both endpoints included; the pattern restarts at (x1, y1) and moves one bit per pixel;
 // 0 bits leave their pixels untouched.
 void Line(int x1, int y1, int x2, int y2);
+// Line(x1, y1, x2, y2) as it is drawn in the viewport view, which stays only for this line: the
+// caller's viewport is left as it is. A view that SetViewPort would refuse draws nothing and is
+// grError.
+inline void LineInViewPort(const ViewPortType& view, int x1, int y1, int x2, int y2);
+void LineInViewPortAny(const ViewPortType& view, int x1, int y1, int x2, int y2);
+// Lines one pixel wide are written straight into the framebuffer where every pixel they visit is
+// known to lie in the clipping area; false sends each pixel through the guarded write (the same
+// pixels, for tests that compare the two).
+inline bool DirectLines = true;
 // True when a line of one point at screen pixel (x, y), clipped to the screen alone, would
 // leave the screen as it is: copy mode of normal width, and the pattern skips the point, the
 // point is off the screen, or it already holds the current colour.
@@ -123,5 +134,51 @@ void GetImage(int x1, int y1, int x2, int y2, std::vector<std::uint8_t>& image);
 // Puts a saved image back with its top-left corner at (x, y), clipped; op CopyPut or XorPut
 // (others are grError). An image shorter than its header says is a run-time range error.
 void PutImage(int x, int y, const std::vector<std::uint8_t>& image, int op);
+
+// ---- The state behind the settings (inline for the few calls made per plotted point) ---------
+
+namespace detail {
+struct State {
+  bool open = false;
+  int result = grOk;
+  ViewPortType view{0, 0, 639, 479, true};
+  int color = White;
+  int bkColor = Black;
+  int fillStyle = SolidFill;
+  int fillColor = White;
+  int writeMode = CopyPut;
+  LineSettingsType line{SolidLn, 0xFFFF, NormWidth};
+  TextSettingsType text{DefaultFont, HorizDir, 1, LeftText, TopText};
+};
+inline State state;
+inline State& S() { return state; }
+}  // namespace detail
+
+inline void SetColor(int color) { detail::state.color = color & 0x0F; }
+inline int GetColor() { return detail::state.color; }
+// True when a line of one point writes nothing but its own pixel, in the current colour: copy
+// mode of normal width (its pattern may still skip it).
+inline bool PointLineCopies() {
+  return detail::state.writeMode == CopyPut && detail::state.line.thickness != ThickWidth;
+}
+
+// A line of one step (ends side by side, or one point) wholly in a clipping view on the screen,
+// solid and copied, is its ends: written here, as a trace plotted point by point mostly draws.
+[[gnu::always_inline]] inline void LineInViewPort(const ViewPortType& view, int x1, int y1, int x2, int y2) {
+  const detail::State& s = detail::state;
+  const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (DirectLines && view.clip && PointLineCopies() &&
+      (s.line.lineStyle == SolidLn || s.line.pattern == 0xFFFF) && in(view.x1, 0, view.x2) &&
+      in(view.y1, 0, view.y2) && view.x2 < fb::kWidth && view.y2 < fb::kHeight &&
+      in(x1, 0, view.x2 - view.x1) && in(x2, 0, view.x2 - view.x1) &&
+      in(y1, 0, view.y2 - view.y1) && in(y2, 0, view.y2 - view.y1) && in(x2 - x1, -1, 1) &&
+      in(y2 - y1, -1, 1)) {
+    const auto c = static_cast<std::uint8_t>(s.color);
+    fb::Pixels()[(view.y1 + y1) * fb::kWidth + view.x1 + x1] = c;
+    fb::Pixels()[(view.y1 + y2) * fb::kWidth + view.x1 + x2] = c;
+    return;
+  }
+  LineInViewPortAny(view, x1, y1, x2, y2);
+}
 
 }  // namespace graph

@@ -1,6 +1,9 @@
 // Plot windows: layout on the screen grid, frames and texts of the surround, the graticule,
-// the zero axis, the pen, and the graphics screen with its exit handler.
+// the zero axis, the pen with the pixels proven for its points, and the graphics screen with
+// its exit handler.
 #include "plot/Ventanas.h"
+
+#include <algorithm>
 
 #include "platform/dos.h"
 #include "platform/graph.h"
@@ -77,6 +80,190 @@ bool PuntoSinEfecto(const TVentana& v, Integer px, Integer py) {
          graph::ScreenPointUnchanged(v.Izq + px, v.Arriba + py);
 }
 
+// The area pixels of world x and y before they are cut towards zero: x from Izq, y from Arriba.
+Float PixelX(const TVentana& v, Float x) { return (v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin); }
+Float PixelY(const TVentana& v, Float y) {
+  return (v.Abajo - v.Arriba) * (v.yMax - y) / (v.yMax - v.yMin);
+}
+
+// ---- Proven pixels ------------------------------------------------------------------------------
+// Along one axis, the pixel of a world value is Trunc of a chain of correctly rounded monotone
+// operations on the values of the mapping (the area's edges, the world range). So when both ends
+// of an interval of world values map to a pixel, every value between does, with no error.
+// Tables of such intervals, one per set of values a mapping uses, are shared by the windows on
+// the same axes; a pixel is proven once, when a point first lands on it, and a later point on it
+// or on a neighbour is placed by a few comparisons instead of a division.
+
+constexpr int kPixelesTabla = 640;  // pixels of an axis that a table holds
+constexpr int kTablas = 8;
+
+}  // namespace
+
+namespace interno {
+struct TTablaEje {
+  // The values of the mapping; b2 < b1 marks a table never used, whose pixels are not emptied yet.
+  Integer b1 = 0, b2 = -1;
+  Float mn = 0, mx = 0;
+  Float origen = 0, paso = 0;  // about the world value of unrounded pixel f: origen + f * paso
+  Float porMundo = 0;          // about the pixels a world unit
+  int bajo = kPixelesTabla, alto = -1;  // the pixels proven lie in bajo..alto
+  std::uint32_t generacion = 0;         // counts the axes it held
+  Float desde[kPixelesTabla], hasta[kPixelesTabla];  // world values proven for each pixel
+
+  bool De(Integer c1, Integer c2, Float cmn, Float cmx) const {
+    return b1 == c1 && b2 == c2 && mn == cmn && mx == cmx;  // a NaN matches nothing
+  }
+  bool Probado(int q, Float w) const { return desde[q] <= w && w <= hasta[q]; }
+  // The proven pixel of w, or -1.
+  int Buscar(Float w) const {
+    const Float f = (w - origen) * porMundo;  // within a pixel of w's
+    if (!(f > -2.0 && f < b2 - b1 + 2.0)) return -1;
+    const int q = static_cast<int>(f);
+    if (q >= bajo && q <= alto && Probado(q, w)) return q;
+    if (q - 1 >= bajo && q - 1 <= alto && Probado(q - 1, w)) return q - 1;
+    if (q + 1 >= bajo && q + 1 <= alto && Probado(q + 1, w)) return q + 1;
+    return -1;
+  }
+};
+}  // namespace interno
+
+namespace {
+
+using interno::TTablaEje;
+TTablaEje tablas[kTablas];
+int siguienteTabla = 0;
+
+// Nothing proven: every table unused, and no window's last pixel.
+void OlvidarPixeles() {
+  for (TTablaEje& t : tablas) t.b1 = 0, t.b2 = -1, ++t.generacion;
+  interno::UltimoPixel.Fill(interno::TUltimoPixel{});
+}
+
+// The axis of a window: the values its mapping uses. Along y the world runs downwards.
+struct TEje {
+  Integer b1, b2;
+  Float mn, mx;
+  bool y;
+  int ultimo;  // the screen's last pixel along the axis
+};
+TEje EjeX(const TVentana& v) { return {v.Izq, v.Der, v.xMin, v.xMax, false, graph::GetMaxX()}; }
+TEje EjeY(const TVentana& v) { return {v.Arriba, v.Abajo, v.yMin, v.yMax, true, graph::GetMaxY()}; }
+
+// The table of an axis, if there is one; n's is looked at first.
+TTablaEje* TablaDe(const TEje& e, const interno::TVecinos& n) {
+  if (n.tabla != nullptr && n.tabla->De(e.b1, e.b2, e.mn, e.mx)) return n.tabla;
+  for (TTablaEje& t : tablas)
+    if (t.De(e.b1, e.b2, e.mn, e.mx)) return &t;
+  return nullptr;
+}
+
+// A table for an axis, the oldest one given up when all are in use.
+TTablaEje& NuevaTabla(const TEje& e) {
+  TTablaEje& t = tablas[siguienteTabla];
+  siguienteTabla = (siguienteTabla + 1) % kTablas;
+  const bool nueva = t.b2 < t.b1;  // never used: every pixel to be emptied
+  for (int q = nueva ? 0 : t.bajo; q <= (nueva ? kPixelesTabla - 1 : t.alto); ++q)
+    t.desde[q] = interno::kInf, t.hasta[q] = -interno::kInf;
+  t.b1 = e.b1, t.b2 = e.b2, t.mn = e.mn, t.mx = e.mx;
+  const Float porPixel = (e.mx - e.mn) / (e.b2 - e.b1);
+  t.origen = e.y ? e.mx : e.mn, t.paso = e.y ? -porPixel : porPixel, t.porMundo = 1 / t.paso;
+  t.bajo = kPixelesTabla, t.alto = -1;
+  ++t.generacion;
+  return t;
+}
+
+// The pixels of axis e that lie in the area and on the screen and that a table can hold.
+int QMin(const TEje& e) { return std::max(0, -e.b1); }
+int QMax(const TEje& e) { return std::min({e.b2 - e.b1, e.ultimo - e.b1, kPixelesTabla - 1}); }
+bool EnArea(const TEje& e, int q) { return q >= QMin(e) && q <= QMax(e); }
+
+// Pixel q, inside the area and on the screen, proven from world w that maps to it (pixel(c) is
+// the exact unrounded pixel of c): w is added to it, and the first time the pixel's ends, tried a
+// little inside it; an end that does not map to q gives way to w.
+template <typename Pixel>
+void Probar(TTablaEje& t, int q, Float w, Pixel pixel) {
+  Float& desde = t.desde[q];
+  Float& hasta = t.hasta[q];
+  if (desde <= hasta) {
+    desde = std::min(desde, w), hasta = std::max(hasta, w);
+    return;
+  }
+  const auto enPixel = [&](Float c) {
+    const Float f = pixel(c);
+    return f > -32769.0 && f < 32768.0 && static_cast<Integer>(f) == q;
+  };
+  // The unrounded pixels that Trunc takes to q: [q, q + 1), and (-1, 1) for 0.
+  const auto extremo = [&](Float borde, Float haciaDentro) {
+    for (const Float margen : {0x1p-20, 0x1p-8}) {
+      const Float c = t.origen + (borde + haciaDentro * margen) * t.paso;
+      if (enPixel(c)) return c;
+    }
+    return w;
+  };
+  const Float c1 = extremo(q > 0 ? q : -1, 1), c2 = extremo(q + 1, -1);
+  desde = std::min({c1, c2, w}), hasta = std::max({c1, c2, w});
+  t.bajo = std::min(t.bajo, q), t.alto = std::max(t.alto, q);
+}
+
+// One axis of a point on the full path: its pixel (-1 while not known) and the table that has it
+// proven, or whether it is the window's last pixel, still proven.
+struct TPunto {
+  int q = -1;
+  TTablaEje* tabla = nullptr;
+  bool ultimo = false;
+};
+
+// The pixel of world w along axis e when it is proven: the last pixel ult (enUltimo: w lies in
+// its interval, the window unchanged since), or one in the axis's table.
+TPunto Ubicar(const TEje& e, Float w, bool enUltimo, Integer ult, const interno::TVecinos& n) {
+  TPunto p;
+  if (enUltimo) {
+    p.q = ult, p.ultimo = true;
+  } else if ((p.tabla = TablaDe(e, n)) != nullptr) {
+    p.q = p.tabla->Buscar(w);
+  }
+  return p;
+}
+
+// What table t has proven about pixels q - 1, q and q + 1 of axis e (beside q only with
+// vecinos), where they lie in the area and on the screen.
+void Vecinos(TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TVecinos& n) {
+  n.tabla = t;
+  n.generacion = t != nullptr ? t->generacion : 0;
+  n.qMin = QMin(e), n.qMax = QMax(e);
+  for (int k = 0; k < 3; ++k) {
+    const int r = q - 1 + k;
+    const bool hay = t != nullptr && (k == 1 || vecinos) && r >= n.qMin && r <= n.qMax;
+    n.desde[k] = hay ? t->desde[r] : interno::kInf;
+    n.hasta[k] = hay ? t->hasta[r] : -interno::kInf;
+  }
+}
+
+// After the full path placed world w on pixel p.q of axis e: the pixel proven into the axis's
+// table when it lies in the area and on the screen, and n what is proven around it.
+template <typename Pixel>
+void Anotar(TPunto p, const TEje& e, Float w, Pixel pixel, bool vecinos, interno::TVecinos& n) {
+  if (p.ultimo) return;  // the same pixel, the same intervals
+  if (EnArea(e, p.q)) {
+    if (p.tabla == nullptr) p.tabla = &NuevaTabla(e);  // Ubicar found none
+    if (!p.tabla->Probado(p.q, w)) Probar(*p.tabla, p.q, w, pixel);
+  }
+  Vecinos(p.tabla, e, p.q, vecinos, n);
+}
+
+// After a step of d (-1, 0 or +1) to pixel q: what was proven beside the last pixel moves along,
+// and what n's table, while it holds the axis, has proven beyond q is added.
+void Desplazar(interno::TVecinos& n, int d, int q) {
+  if (d == 0) return;
+  const int lejos = d > 0 ? 2 : 0, cerca = 2 - lejos;
+  n.desde[cerca] = n.desde[1], n.hasta[cerca] = n.hasta[1];
+  n.desde[1] = n.desde[lejos], n.hasta[1] = n.hasta[lejos];
+  const bool hay = n.tabla != nullptr && n.tabla->generacion == n.generacion && q + d >= n.qMin &&
+                   q + d <= n.qMax;
+  n.desde[lejos] = hay ? n.tabla->desde[q + d] : interno::kInf;
+  n.hasta[lejos] = hay ? n.tabla->hasta[q + d] : -interno::kInf;
+}
+
 }  // namespace
 
 // ---- Window records ----------------------------------------------------------------------------
@@ -151,37 +338,72 @@ void LevantarPluma(Integer win) {
   Actual().PlumaBaja = false;
 }
 
-void TrazarHasta(Integer win, Float x, Float y) {
+namespace interno {
+
+checked::Arr<TUltimoPixel, 0, MaxVentanas - 1> UltimoPixel;
+
+void TrazarHastaCompleto(Integer win, Float x, Float y) {
   SeleccionarVentana(win);
   TVentana& v = Actual();
-  const Float alto = v.yMax - v.yMin, ancho = v.xMax - v.xMin;
-  if (alto == 0 || ancho == 0) dos::RunError(dos::RunErrorKind::DivisionByZero, "plot window");
-  const Float fy = (v.Abajo - v.Arriba) * (v.yMax - y) / alto;
-  const Float fx = (v.Der - v.Izq) * (x - v.xMin) / ancho;
-  const Integer px = TruncI16(fx), py = TruncI16(fy);
+  TUltimoPixel& u = UltimoPixel[win];
+  const TEje ex = EjeX(v), ey = EjeY(v);
+  // A point on proven pixels needs no division; any other is placed, and checked, in full.
+  TPunto px, py;
+  if (PuntoRepetidoRapido) {
+    const bool vigente = MismaVentana(u.ventana, v);
+    px = Ubicar(ex, x, vigente && u.x.En(1, x), v.UltX, u.x);
+    py = Ubicar(ey, y, vigente && u.y.En(1, y), v.UltY, u.y);
+  }
+  if (px.q < 0 || py.q < 0) {
+    if (v.yMax - v.yMin == 0 || v.xMax - v.xMin == 0)
+      dos::RunError(dos::RunErrorKind::DivisionByZero, "plot window");
+    if (px.q < 0) px.q = TruncI16(PixelX(v, x));
+    if (py.q < 0) py.q = TruncI16(PixelY(v, y));
+  }
+  const auto nx = static_cast<Integer>(px.q), ny = static_cast<Integer>(py.q);
   if (!v.PlumaBaja) {
-    v.UltX = px;
-    v.UltY = py;
+    v.UltX = nx;
+    v.UltY = ny;
     v.PlumaBaja = true;
   }
   graph::SetColor(v.Color);
-  if (PuntoRepetidoRapido && px == v.UltX && py == v.UltY && PuntoSinEfecto(v, px, py)) {
-    UltimoXPix = px;
-    return;
+  if (!(PuntoRepetidoRapido && nx == v.UltX && ny == v.UltY && PuntoSinEfecto(v, nx, ny)) &&
+      AreaEnPantalla(v)) {
+    graph::LineInViewPort({v.Izq, v.Arriba, v.Der, v.Abajo, true}, v.UltX, v.UltY, nx, ny);
   }
-  if (AreaEnPantalla(v)) {
-    graph::ViewPortType guardada;
-    graph::GetViewSettings(guardada);
-    graph::SetViewPort(v.Izq, v.Arriba, v.Der, v.Abajo, true);
-    graph::Line(v.UltX, v.UltY, px, py);
-    graph::SetViewPort(guardada.x1, guardada.y1, guardada.x2, guardada.y2, guardada.clip);
-  }
-  v.UltX = px;
-  v.UltY = py;
-  UltimoXPix = px;
+  // The record is copied before the pen moves: read just after the narrow writes of the pen, it
+  // would wait for them.
+  if (PuntoRepetidoRapido) u.ventana = v;
+  v.UltX = nx;
+  v.UltY = ny;
+  UltimoXPix = nx;
+  if (!PuntoRepetidoRapido) return;
+  u.ventana.UltX = nx;
+  u.ventana.UltY = ny;
+  const bool vecinos = AreaEnPantalla(v);  // a step beside the pixel draws a line
+  Anotar(px, ex, x, [&](Float c) { return PixelX(v, c); }, vecinos, u.x);
+  Anotar(py, ey, y, [&](Float c) { return PixelY(v, c); }, vecinos, u.y);
+  u.en = (long{v.Arriba} + ny) * fb::kWidth + v.Izq + nx;
+  u.color = static_cast<std::uint8_t>(v.Color & 0x0F);
 }
 
-void TrazarPunto(Integer win, Float y) { TrazarHasta(win, TTraza, y); }
+void Paso(Integer win, int dx, int dy) {
+  VentanaActual = win;
+  TVentana& v = Ventana[win];
+  TUltimoPixel& u = UltimoPixel[win];
+  const auto nx = static_cast<Integer>(v.UltX + dx), ny = static_cast<Integer>(v.UltY + dy);
+  graph::LineInViewPort({v.Izq, v.Arriba, v.Der, v.Abajo, true}, v.UltX, v.UltY, nx, ny);
+  v.UltX = nx;
+  v.UltY = ny;
+  UltimoXPix = nx;
+  u.ventana.UltX = nx;
+  u.ventana.UltY = ny;
+  u.en += dx + long{dy} * fb::kWidth;
+  Desplazar(u.x, dx, nx);
+  Desplazar(u.y, dy, ny);
+}
+
+}  // namespace interno
 
 Integer UltimoX() { return UltimoXPix; }
 
@@ -294,6 +516,7 @@ void VentanasInit() {
   TMin = 0.0;
   TMax = 100.0;
   ReiniciarVentanas();
+  OlvidarPixeles();
 }
 
 }  // namespace Ventanas

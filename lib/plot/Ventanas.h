@@ -1,11 +1,17 @@
 // The plot windows: 55 trace channels, each a pixel area cut from a grid cell of the screen,
 // a world box, a pen and a colour; their frames, titles, captions, graticule and zero axis,
-// point plotting clipped to the area, and the opening and closing of the graphics screen.
+// point plotting clipped to the area (a point on or beside its channel's last pixel, proven,
+// placed inline), and the opening and closing of the graphics screen.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/checked.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
 
 namespace Ventanas {
 
@@ -33,8 +39,9 @@ extern Word ColorTraza;        // colour set when graphics open and given by Cre
 extern Float TMin, TMax;       // time axis laid out by CrearVentanas
 extern Float TTraza;           // world x at which TrazarPunto plots
 extern Integer UltimoXPix;     // pixels, area-relative x of the last point of any window
-// A point on its window's last pixel that is already in its colour draws nothing (the same
-// picture and settings as the full line); false takes the full path every time.
+// A point on its window's last pixel that is already in its colour draws nothing, and a point
+// proven to lie on or beside that pixel is placed without a division (the same picture, record
+// and settings as the full path); false takes the full path every time.
 extern bool PuntoRepetidoRapido;
 extern bool GraficosAbiertos;
 
@@ -59,8 +66,8 @@ void ReiniciarVentanas();  // every pen up and every scale free
 void LevantarPluma(Integer win);
 // A line from the window's last point to world (x, y), clipped to its area; the caller's
 // viewport is restored. A pixel offset outside 16 bits is a run-time error.
-void TrazarHasta(Integer win, Float x, Float y);
-void TrazarPunto(Integer win, Float y);  // at x = TTraza
+inline void TrazarHasta(Integer win, Float x, Float y);
+inline void TrazarPunto(Integer win, Float y);  // at x = TTraza
 Integer UltimoX();
 
 // ---- Drawing on the current window, in screen coordinates --------------------------------------
@@ -79,5 +86,82 @@ void AbrirGraficos();
 void CerrarGraficos();
 void SalidaGraficos();  // the exit handler
 void VentanasInit();
+
+// ---- The last pixel of each window, proven once -------------------------------------------------
+
+namespace interno {
+
+constexpr Float kInf = std::numeric_limits<Float>::infinity();
+
+struct TTablaEje;  // the pixels proven along one axis of a mapping
+
+// Along one axis of a window, the world values proven to map to its last pixel and to the two
+// beside it (pixel - 1, pixel, pixel + 1); an empty interval proves nothing. With the table they
+// came from, while it holds that axis (its generation unchanged), and the pixels of the area on
+// the screen that it may hold.
+struct TVecinos {
+  Float desde[3] = {kInf, kInf, kInf};
+  Float hasta[3] = {-kInf, -kInf, -kInf};
+  TTablaEje* tabla = nullptr;
+  std::uint32_t generacion = 0;
+  int qMin = 0, qMax = -1;
+  bool En(int k, Float w) const { return desde[k] <= w && w <= hasta[k]; }
+  // Where the pixel of w lies from the last one: -1, 0 or +1; 2 when that is not proven.
+  int Donde(Float w) const { return En(1, w) ? 0 : En(2, w) ? 1 : En(0, w) ? -1 : 2; }
+};
+
+// A window's last pixel as the full path left it: the whole record then (its area, world box
+// and last pixel are the values the mapping to pixels used; the pen was down) and what is
+// proven about the pixels around it along each axis: nothing for a pixel outside the area or
+// off the screen, and nothing beside it unless the area can be a viewport.
+struct TUltimoPixel {
+  TVentana ventana;
+  TVecinos x, y;
+  long en = 0;             // the pixel's index in the framebuffer, when it is proven
+  std::uint8_t color = 0;  // ventana.Color as the screen holds it
+};
+extern checked::Arr<TUltimoPixel, 0, MaxVentanas - 1> UltimoPixel;
+
+// The same record, byte for byte, compared a word at a time.
+inline std::uint64_t Palabra(const TVentana& v, int k) {
+  std::uint64_t p;
+  std::memcpy(&p, reinterpret_cast<const unsigned char*>(&v) + 8 * k, sizeof p);
+  return p;
+}
+inline bool MismaVentana(const TVentana& a, const TVentana& b) {
+  static_assert(sizeof(TVentana) == 56 && offsetof(TVentana, Fija) == 55, "no padding");
+  const auto d = [&](int k) { return Palabra(a, k) ^ Palabra(b, k); };
+  return (d(0) | d(1) | d(2) | d(3) | d(4) | d(5) | d(6)) == 0;
+}
+
+// The line of window win from its last pixel to the one beside it (dx, dy: -1, 0 or +1, not
+// both 0), both proven; the colour is set.
+void Paso(Integer win, int dx, int dy);
+void TrazarHastaCompleto(Integer win, Float x, Float y);  // every point, every check
+
+}  // namespace interno
+
+// A point proven to lie on its window's last pixel or beside it, the window unchanged since:
+// on the last pixel, holding the window's colour under a copying one-pixel line, only what the
+// full path would set is set; beside it, the line of one step is drawn without placing the point
+// again. Any other point takes the full path.
+inline void TrazarHasta(Integer win, Float x, Float y) {
+  if (PuntoRepetidoRapido && win >= 0 && win < MaxVentanas) {
+    const interno::TUltimoPixel& u = interno::UltimoPixel[win];
+    const int dx = u.x.Donde(x), dy = u.y.Donde(y);
+    if (dx != 2 && dy != 2 && interno::MismaVentana(u.ventana, Ventana[win])) {
+      graph::SetColor(u.color);
+      if (dx != 0 || dy != 0) return interno::Paso(win, dx, dy);
+      if (graph::PointLineCopies() && fb::Pixels()[u.en] == u.color) {
+        VentanaActual = win;
+        UltimoXPix = u.ventana.UltX;
+        return;
+      }
+    }
+  }
+  interno::TrazarHastaCompleto(win, x, y);
+}
+
+inline void TrazarPunto(Integer win, Float y) { TrazarHasta(win, TTraza, y); }
 
 }  // namespace Ventanas

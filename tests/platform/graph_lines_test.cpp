@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
+#include <random>
 #include <vector>
 
 #include "tests/platform/graph_fixture.h"
@@ -310,4 +311,139 @@ TEST_F(GraphTest, ArcsAndCirclesAreClippedToTheViewport) {
   Circle(-500000, 20, 65000);
   EXPECT_GT(Count(White, 50, 50, 90, 90), 0);
   EXPECT_EQ(Count(White, 50, 50, 90, 90, false), 0);
+}
+
+// ---- Lines against a plain model ---------------------------------------------------------------
+
+namespace {
+
+struct Clip {
+  int x1, y1, x2, y2;  // screen pixels, inclusive
+};
+
+// The pixels of a line, stepped one at a time along its major axis: step i moves the minor axis
+// by the nearest whole number to i*d/n, halves away from the start; a pattern bit (bit 15 first)
+// per step; a thick line adds the pixels on either side across the major axis. Each pixel is
+// kept only inside the clipping rectangle, which lies on the screen.
+void ModelLine(std::vector<uint8_t>& screen, long long x1, long long y1, long long x2,
+               long long y2, std::uint16_t pattern, bool thick, int color, bool xorMode,
+               const Clip& c) {
+  const long long dx = x2 - x1, dy = y2 - y1;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long n = std::max(std::llabs(dx), std::llabs(dy));
+  const long long d = std::min(std::llabs(dx), std::llabs(dy));
+  const int sMajor = (xMajor ? dx : dy) >= 0 ? 1 : -1, sMinor = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+  for (long long i = 0; i <= n; ++i) {
+    if (!((pattern >> (15 - i % 16)) & 1)) continue;
+    const long long j = n > 0 ? (2 * i * d + n) / (2 * n) : 0;
+    for (int w = thick ? -1 : 0; w <= (thick ? 1 : 0); ++w) {
+      const long long mj = (xMajor ? x1 : y1) + sMajor * i, nj = (xMajor ? y1 : x1) + sMinor * j + w;
+      const long long x = xMajor ? mj : nj, y = xMajor ? nj : mj;
+      if (x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2) continue;
+      uint8_t& p = screen[y * fb::kWidth + x];
+      p = static_cast<uint8_t>(xorMode ? (p ^ color) & 0x0F : color);
+    }
+  }
+}
+
+// A screen that shows both copied and xor-ed pixels.
+void FillBackground() {
+  for (int y = 0; y < fb::kHeight; ++y)
+    for (int x = 0; x < fb::kWidth; ++x) fb::Pixels()[y * fb::kWidth + x] = (x + 3 * y) % 16;
+}
+
+std::vector<uint8_t> Screen() { return {fb::Pixels(), fb::Pixels() + fb::kWidth * fb::kHeight}; }
+
+}  // namespace
+
+// Every line (all octants, short and long, inside, across and outside the clipping area, in
+// every pattern, width and write mode) lights the model's pixels, written straight into the
+// framebuffer or each through the guarded write.
+TEST_F(GraphTest, LinesLightTheModelsPixelsEveryWayTheyAreDrawn) {
+  const struct {
+    ViewPortType view;
+  } views[] = {
+      {{100, 80, 299, 239, true}}, {{100, 80, 299, 239, false}}, {{0, 0, 639, 479, true}},
+      {{5, 5, 5, 5, true}},        {{600, 440, 639, 479, true}},
+  };
+  const std::uint16_t patterns[] = {0xFFFF, 0x2222, 0x8001, 0xF0C8, 0x0000};
+  std::mt19937 random(15);
+  std::uniform_int_distribution<int> far(-300, 940), near(-3, 3);
+  long cases = 0;
+  for (const auto& v : views)
+    for (const std::uint16_t pattern : patterns)
+      for (const bool xorMode : {false, true})
+        for (const bool thick : {false, true})
+          for (int k = 0; k < 12; ++k) {
+            int x1 = far(random), y1 = far(random) * 3 / 4, x2 = far(random), y2 = far(random) * 3 / 4;
+            if (k % 3 == 0) x2 = x1 + near(random), y2 = y1 + near(random);  // a step or two
+            if (k % 3 == 1) x1 = v.view.x1 + near(random) + 2, y1 = v.view.y1 + near(random) + 2;
+            const Clip clip = v.view.clip ? Clip{v.view.x1, v.view.y1, v.view.x2, v.view.y2}
+                                          : Clip{0, 0, fb::kWidth - 1, fb::kHeight - 1};
+            FillBackground();
+            std::vector<uint8_t> model = Screen();
+            ModelLine(model, x1, y1, x2, y2, pattern, thick, LightRed, xorMode, clip);
+            for (const bool direct : {true, false}) {
+              SCOPED_TRACE(testing::Message() << "view " << v.view.x1 << "," << v.view.y1
+                                              << " clip " << v.view.clip << " line " << x1
+                                              << "," << y1 << " - " << x2 << "," << y2
+                                              << " pattern " << pattern << " xor " << xorMode
+                                              << " thick " << thick << " direct " << direct);
+              DirectLines = direct;
+              FillBackground();
+              SetViewPort(v.view.x1, v.view.y1, v.view.x2, v.view.y2, v.view.clip);
+              SetLineStyle(UserBitLn, pattern, thick ? ThickWidth : NormWidth);
+              SetWriteMode(xorMode ? XorPut : CopyPut);
+              SetColor(LightRed);
+              Line(x1 - v.view.x1, y1 - v.view.y1, x2 - v.view.x1, y2 - v.view.y1);
+              ASSERT_TRUE(Screen() == model);
+              ++cases;
+            }
+          }
+  DirectLines = true;
+  EXPECT_EQ(cases, 5 * 5 * 2 * 2 * 12 * 2);
+}
+
+// A line in a viewport given with it draws what setting that viewport and drawing the line
+// would, and leaves the caller's viewport as it was; one a viewport cannot be draws nothing.
+TEST_F(GraphTest, LineInAViewPortDrawsWhatThatViewPortWouldAndKeepsTheCallers) {
+  const ViewPortType views[] = {{24, 21, 239, 221, true}, {24, 21, 239, 221, false},
+                                {630, 470, 639, 479, true}};
+  const struct {
+    int x1, y1, x2, y2;
+  } lines[] = {{10, 10, 10, 10}, {10, 10, 11, 11}, {10, 10, 9, 11}, {10, 10, 10, 9},
+               {0, 0, 1, 0},     {215, 200, 216, 201}, {-1, 5, 0, 5}, {3, 3, 120, 40},
+               {100, -50, 40, 400}, {5, 5, 5, 300}};
+  for (const bool xorMode : {false, true})
+    for (const auto& v : views)
+      for (const auto& l : lines) {
+        SCOPED_TRACE(testing::Message() << "view " << v.x1 << " clip " << v.clip << " line "
+                                        << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2
+                                        << " xor " << xorMode);
+        SetWriteMode(xorMode ? XorPut : CopyPut);
+        SetColor(Yellow);
+        FillBackground();
+        SetViewPort(v.x1, v.y1, v.x2, v.y2, v.clip);
+        Line(l.x1, l.y1, l.x2, l.y2);
+        const std::vector<uint8_t> expected = Screen();
+        FillBackground();
+        SetViewPort(300, 200, 400, 300, false);
+        LineInViewPort(v, l.x1, l.y1, l.x2, l.y2);
+        EXPECT_TRUE(Screen() == expected);
+        ViewPortType after;
+        GetViewSettings(after);
+        EXPECT_TRUE(after.x1 == 300 && after.y1 == 200 && after.x2 == 400 && after.y2 == 300 &&
+                    !after.clip);
+        EXPECT_EQ(GraphResult(), grOk);
+      }
+  SetWriteMode(CopyPut);
+  FillBackground();
+  const std::vector<uint8_t> before = Screen();
+  for (const ViewPortType& v : {ViewPortType{24, 21, 640, 221, true}, ViewPortType{24, 21, 20, 221, true},
+                                ViewPortType{600, 21, 10, 221, true}, ViewPortType{-1, 21, 10, 221, true}}) {
+    LineInViewPort(v, 0, 0, 5, 5);
+    LineInViewPort(v, 100, 3, 101, 4);
+    EXPECT_EQ(GraphResult(), grError);
+  }
+  EXPECT_TRUE(Screen() == before);
 }

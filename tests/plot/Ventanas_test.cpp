@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <utility>
+
 #include "engine/Errores.h"
 #include "platform/dos.h"
 #include "plot/ventana_fixture.h"
@@ -450,6 +455,172 @@ TEST_F(VentanasTest, APointOnTheLastPixelLeavesWhatTheFullLineWouldLeave) {
   }
   graph::SetWriteMode(graph::CopyPut);
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+}
+
+// What a point leaves behind: the screen, the window's record, the graphics state and the
+// exit code of a run-time error (-1 when there was none).
+struct Huella {
+  std::vector<uint8_t> pantalla;
+  TVentana ventana;
+  Integer ultimoX, actual;
+  int color, resultado, codigo;
+  graph::ViewPortType vista;
+  bool operator==(const Huella& o) const {
+    return pantalla == o.pantalla && std::memcmp(&ventana, &o.ventana, sizeof ventana) == 0 &&
+           ultimoX == o.ultimoX && actual == o.actual && color == o.color &&
+           resultado == o.resultado && codigo == o.codigo && vista.x1 == o.vista.x1 &&
+           vista.y1 == o.vista.y1 && vista.x2 == o.vista.x2 && vista.y2 == o.vista.y2 &&
+           vista.clip == o.vista.clip;
+  }
+};
+
+// Points on the last pixel and beside it, after anything a program may change between two
+// points (the record's fields, the screen under the pixel, the graphics settings), and points
+// that are run-time errors: the same picture, record, settings and error with the shortcuts as
+// with the full path every time.
+TEST_F(VentanasTest, ShortcutsSeeWhateverChangedSinceTheLastPoint) {
+  const struct {
+    const char* caso;
+    void (*cambio)();
+    Float x, y;  // the point after the change
+    Integer win;
+  } casos[] = {
+      {"nothing", [] {}, 50.02, 39.98, 0},
+      {"Izq", [] { ++Ventana[0].Izq; }, 50.02, 39.98, 0},
+      {"Der", [] { Ventana[0].Der -= 30; }, 50.02, 39.98, 0},
+      {"Arriba", [] { Ventana[0].Arriba += 2; }, 50.02, 39.98, 0},
+      {"Abajo", [] { Ventana[0].Abajo -= 50; }, 50.5, 40.4, 0},
+      {"xMin", [] { Ventana[0].xMin = 10; }, 50.5, 40.4, 0},
+      {"xMax", [] { Ventana[0].xMax = 60; }, 50.5, 40.4, 0},
+      {"yMin", [] { Ventana[0].yMin = 20; }, 50.5, 40.4, 0},
+      {"yMax", [] { Ventana[0].yMax = 60; }, 50.5, 40.4, 0},
+      {"UltX", [] { Ventana[0].UltX = 5; }, 50.5, 40.4, 0},
+      {"UltY", [] { Ventana[0].UltY = 7; }, 50.02, 39.98, 0},
+      {"pen up", [] { Ventana[0].PlumaBaja = false; }, 50.5, 40.4, 0},
+      {"Color", [] { Ventana[0].Color = graph::Yellow; }, 50.02, 39.98, 0},
+      {"Fija", [] { Ventana[0].Fija = true; }, 50.5, 40.4, 0},
+      {"a copied record", [] { CopiarVentana(0, 9); }, 50.5, 40.4, 0},
+      {"an area partly off the screen", [] { Ventana[0].Izq = 500, Ventana[0].Der = 715; }, 50.5, 40.4, 0},
+      {"an area turned inside out", [] { Ventana[0].Der = 20; }, 50.5, 40.4, 0},
+      {"the area cleared", [] { DibujarMarco(); }, 50.02, 39.98, 0},
+      {"the pixel drawn over",
+       [] { graph::PutPixel(131, 120, graph::Yellow); graph::PutPixel(132, 120, graph::Yellow); },
+       50.02, 39.98, 0},
+      {"xor mode", [] { graph::SetWriteMode(graph::XorPut); }, 50.5, 40.4, 0},
+      {"thick lines", [] { graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth); }, 50.5, 40.4, 0},
+      {"a pattern", [] { graph::SetLineStyle(graph::UserBitLn, 0x4000, graph::NormWidth); }, 50.5, 40.4, 0},
+      {"another viewport", [] { graph::SetViewPort(10, 10, 300, 300, false); }, 50.5, 40.4, 0},
+      {"zero height", [] { Ventana[0].yMax = Ventana[0].yMin; }, 50.02, 39.98, 0},
+      {"zero width", [] { Ventana[0].xMax = Ventana[0].xMin; }, 50.02, 39.98, 0},
+      {"a pixel beyond 16 bits",
+       [] { Ventana[0].xMin = 49.99999995, Ventana[0].xMax = 50.00000005; }, 50.5, 40.4, 0},
+      {"a world x beyond 32 bits", [] {}, 1e300, 39.98, 0},
+      {"no number", [] {}, 50.02, std::nan(""), 0},
+      {"index 55", [] {}, 50.02, 39.98, 55},
+      {"index -1", [] {}, 50.02, 39.98, -1},
+  };
+  for (const auto& c : casos) {
+    Huella huellas[2];
+    for (const bool atajo : {true, false}) {
+      PuntoRepetidoRapido = atajo;
+      graph::DirectLines = atajo;
+      graph::SetWriteMode(graph::CopyPut);
+      graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+      graph::SetViewPort(0, 0, 639, 479, true);
+      SeleccionarVentana(9);
+      DefinirVentana(2, 2, 2, 2, 0, 10, 0, 10, graph::Blue);
+      Ventana0();
+      LevantarPluma(0);
+      TrazarHasta(0, 50, 40);        // pixel (131, 121) of the screen
+      TrazarHasta(0, 50.01, 39.99);  // the same pixel
+      TrazarHasta(0, 50.5, 40.4);    // beside it: (132, 120)
+      TrazarHasta(0, 50.02, 39.98);  // back, and on again, to pixels proven
+      TrazarHasta(0, 50.51, 40.39);
+      c.cambio();
+      Huella& h = huellas[atajo];
+      h.codigo = ExitCodeOf([&] {
+        // There and back by steps of about two thirds of a pixel, to pixels proven on the way.
+        for (const Float d : {0.0, 0.001, 0.3, 0.6, 0.9, 0.6, 0.3, 0.0, 0.3, 0.6})
+          TrazarHasta(c.win, c.x + d, c.y - d / 2);
+      });
+      h.pantalla = Foto();
+      h.ventana = Ventana[0];
+      h.ultimoX = UltimoX();
+      h.actual = VentanaActual;
+      h.color = graph::GetColor();
+      h.resultado = graph::GraphResult();
+      graph::GetViewSettings(h.vista);
+    }
+    PuntoRepetidoRapido = true;
+    graph::DirectLines = true;
+    EXPECT_TRUE(huellas[0] == huellas[1]) << c.caso;
+  }
+  graph::SetWriteMode(graph::CopyPut);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+}
+
+// Points a few units of the last place either side of the edges between pixels, and on them,
+// in any order and from two channels on the same axes, land where the mapping puts them, on
+// world boxes of awkward steps, with world 0 on an edge, and so far from 0 that a unit of the
+// last place is a good part of a pixel; the screen is the full path's.
+TEST_F(VentanasTest, PointsAtPixelEdgesLandWhereTheMappingPutsThem) {
+  const struct {
+    Float xMin, xPorDiv, yMin, yPorDiv;
+    int x0, y0;  // the first edges tried
+  } cajas[] = {
+      {0.1, 0.0613, -3.7, 0.93, 100, 90},
+      {-43, 21.5, -4, 1, 40, 97},  // world 0 on edges 43 and 100
+      {1e6, 1e-7, -1e6, 1e-7, 100, 90},
+  };
+  const auto mapa = [](const TVentana& v, Float x, Float y) {
+    return std::make_pair(std::trunc((v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin)),
+                          std::trunc((v.Abajo - v.Arriba) * (v.yMax - y) / (v.yMax - v.yMin)));
+  };
+  for (const auto& c : cajas) {
+    SCOPED_TRACE(testing::Message() << "world box from " << c.xMin << ", " << c.yMin);
+    const auto caja = [&] {
+      SeleccionarVentana(0);
+      DefinirVentana(2, 1, 2, 1, c.xMin, c.xPorDiv, c.yMin, c.yPorDiv, graph::Red);
+    };
+    caja();
+    const TVentana v = Ventana[0];
+    std::vector<std::pair<Float, Float>> puntos;
+    std::mt19937 azar(11);
+    for (int k = 0; k < 400; ++k) {
+      const int ex = c.x0 + k % 7, ey = c.y0 + k / 7 % 7;
+      Float x = v.xMin + ex * (v.xMax - v.xMin) / (v.Der - v.Izq);
+      Float y = v.yMax - ey * (v.yMax - v.yMin) / (v.Abajo - v.Arriba);
+      for (int u = static_cast<int>(azar() % 7) - 3; u != 0; u += u > 0 ? -1 : 1) {
+        x = std::nextafter(x, u > 0 ? 1e300 : -1e300);
+        y = std::nextafter(y, u > 0 ? 1e300 : -1e300);
+      }
+      puntos.push_back({azar() % 5 == 0 ? 0.0 : x, azar() % 5 == 0 ? 0.0 : y});
+    }
+    std::vector<uint8_t> fotos[2];
+    for (const bool atajo : {true, false}) {
+      PuntoRepetidoRapido = atajo;
+      graph::DirectLines = atajo;
+      VentanasInit();  // nothing proven yet
+      Ventana0();
+      caja();
+      CopiarVentana(6, 0);
+      ColorDeTraza(6, graph::Yellow);
+      for (std::size_t i = 0; i < puntos.size(); ++i) {
+        const Integer w = i % 3 == 0 ? 6 : 0;
+        const auto [x, y] = puntos[i];
+        const auto esperado = mapa(Ventana[w], x, y);
+        if (esperado.first < -32768 || esperado.first > 32767) continue;  // the world 0 far off
+        if (esperado.second < -32768 || esperado.second > 32767) continue;
+        TrazarHasta(w, x, y);
+        ASSERT_EQ(Ventana[w].UltX, esperado.first) << i;
+        ASSERT_EQ(Ventana[w].UltY, esperado.second) << i;
+      }
+      fotos[atajo] = Foto();
+    }
+    PuntoRepetidoRapido = true;
+    graph::DirectLines = true;
+    EXPECT_TRUE(fotos[0] == fotos[1]);
+  }
 }
 
 TEST_F(VentanasTest, ScaleFlagAndPenSurviveLayoutAndAreClearedByReiniciar) {

@@ -1,6 +1,6 @@
-// The trace points that land on their channel's last pixel, already in its colour, draw
-// nothing: every program's screen after two sweeps, and its read-outs' memories, are the same
-// pixel for pixel with that shortcut and without it.
+// The shortcuts of plotting (trace points on or beside their channel's last pixel proven, lines
+// written straight into the framebuffer): every program's screen after two sweeps is the same
+// pixel for pixel with them and without them, after the same steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "Caso11/Caso11.h"
 #include "circuits/common/programa_fixture.h"
 #include "engine/DatosMotor.h"
+#include "platform/graph.h"
 #include "plot/Ventanas.h"
 
 namespace {
@@ -33,10 +34,12 @@ class TrazasRapidas : public ProgramaTest {
  protected:
   void TearDown() override {
     Ventanas::PuntoRepetidoRapido = true;
+    graph::DirectLines = true;
     ProgramaTest::TearDown();
   }
   static Pantalla DosBarridos(void (*programa)(), bool atajo) {
     Ventanas::PuntoRepetidoRapido = atajo;
+    graph::DirectLines = atajo;
     headless::Reset();
     Arnes::Opciones op;
     op.barridos = 2;
