@@ -81,7 +81,9 @@ bool PuntoSinEfecto(const TVentana& v, Integer px, Integer py) {
 }
 
 // The area pixels of world x and y before they are cut towards zero: x from Izq, y from Arriba.
-Float PixelX(const TVentana& v, Float x) { return (v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin); }
+Float PixelX(const TVentana& v, Float x) {
+  return (v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin);
+}
 Float PixelY(const TVentana& v, Float y) {
   return (v.Abajo - v.Arriba) * (v.yMax - y) / (v.yMax - v.yMin);
 }
