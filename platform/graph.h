@@ -164,7 +164,8 @@ inline bool PointLineCopies() {
 
 // A line of one step (ends side by side, or one point) wholly in a clipping view on the screen,
 // solid and copied, is its ends: written here, as a trace plotted point by point mostly draws.
-[[gnu::always_inline]] inline void LineInViewPort(const ViewPortType& view, int x1, int y1, int x2, int y2) {
+[[gnu::always_inline]] inline void LineInViewPort(const ViewPortType& view, int x1, int y1, int x2,
+                                                  int y2) {
   const detail::State& s = detail::state;
   const auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
   if (DirectLines && view.clip && PointLineCopies() &&

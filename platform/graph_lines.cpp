@@ -246,7 +246,8 @@ void ScreenLine(long long x1, long long y1, long long x2, long long y2, std::uin
     return SolidColumn(x1, y1, y2, color, clip);
   // Cut to the screen: no pixel off it is visited.
   const Box b{std::max(clip.x1, 0LL), std::max(clip.y1, 0LL),
-              std::min<long long>(clip.x2, fb::kWidth - 1), std::min<long long>(clip.y2, fb::kHeight - 1)};
+              std::min<long long>(clip.x2, fb::kWidth - 1),
+              std::min<long long>(clip.y2, fb::kHeight - 1)};
   if (DirectLines && !thick && Inside(b, x1, y1) && Inside(b, x2, y2))
     return InsideLine(x1, y1, x2, y2, pattern, color, xorMode);
   ClippedScreenLine(x1, y1, x2, y2, pattern, thick, color, xorMode, b);
@@ -259,7 +260,8 @@ using detail::S;
 namespace {
 
 // A line in the line settings, colour and write mode, in viewport view.
-void StyledLineIn(const ViewPortType& view, long long x1, long long y1, long long x2, long long y2) {
+void StyledLineIn(const ViewPortType& view, long long x1, long long y1, long long x2,
+                  long long y2) {
   const LineSettingsType& l = S().line;
   const std::uint16_t pattern = l.lineStyle == UserBitLn ? l.pattern : 0xFFFF;
   const long long ox = view.x1, oy = view.y1;

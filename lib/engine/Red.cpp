@@ -116,6 +116,8 @@ void SustitucionAtras(TMatSistema& M, const Limites& lim) {
 // states, elements and sizes) eliminates to the same bits, so it is copied, not redone.
 struct Eliminada {
   Integer nNodos = -1, nx = -1, nu = -1;
+  // L at the assembly: an entry of other switch states is passed over unread.
+  checked::Arr<bool, 1, kMaxLlaves> llaves{};
   std::vector<Float> armada, resuelta;  // rows 1..NFilas, columns 1..NCols, row after row
   std::array<Word, kMaxEstados> perm{};
 };
@@ -141,9 +143,19 @@ bool Iguales(const TMatSistema& M, const std::vector<Float>& v) {
   return true;
 }
 
+bool MismasLlaves(const checked::Arr<bool, 1, kMaxLlaves>& l) {
+  for (long k = 1; k <= NL; ++k) {
+    if (l[k] != L[k]) return false;
+  }
+  return true;
+}
+
 Eliminada* Buscar() {
   for (Eliminada& e : eliminadas) {
-    if (e.nNodos == NNodos && e.nx == NX && e.nu == NU && Iguales(Matriz, e.armada)) return &e;
+    if (e.nNodos == NNodos && e.nx == NX && e.nu == NU && MismasLlaves(e.llaves) &&
+        Iguales(Matriz, e.armada)) {
+      return &e;
+    }
   }
   return nullptr;
 }
@@ -208,6 +220,7 @@ void ArmarYResolver() {
   ResolverRed(Matriz);
   Copiar(Matriz, nueva.resuelta);
   for (long k = 1; k <= NX; ++k) nueva.perm[k - 1] = Perm[k];
+  nueva.llaves = L;
   nueva.nNodos = NNodos;
   nueva.nx = NX;
   nueva.nu = NU;

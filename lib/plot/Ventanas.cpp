@@ -81,7 +81,9 @@ bool PuntoSinEfecto(const TVentana& v, Integer px, Integer py) {
 }
 
 // The area pixels of world x and y before they are cut towards zero: x from Izq, y from Arriba.
-Float PixelX(const TVentana& v, Float x) { return (v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin); }
+Float PixelX(const TVentana& v, Float x) {
+  return (v.Der - v.Izq) * (x - v.xMin) / (v.xMax - v.xMin);
+}
 Float PixelY(const TVentana& v, Float y) {
   return (v.Abajo - v.Arriba) * (v.yMax - y) / (v.yMax - v.yMin);
 }
@@ -226,38 +228,43 @@ TPunto Ubicar(const TEje& e, Float w, bool enUltimo, Integer ult, const interno:
 }
 
 // What table t has proven about pixels q - 1, q and q + 1 of axis e (beside q only with
-// vecinos), where they lie in the area and on the screen.
-void Vecinos(TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TVecinos& n) {
+// vecinos), where they lie in the area and on the screen: desde..hasta for q, n for the others.
+void Vecinos(TTablaEje* t, const TEje& e, int q, bool vecinos, interno::TVecinos& n, Float& desde,
+             Float& hasta) {
   n.tabla = t;
   n.generacion = t != nullptr ? t->generacion : 0;
   n.qMin = QMin(e), n.qMax = QMax(e);
-  for (int k = 0; k < 3; ++k) {
-    const int r = q - 1 + k;
-    const bool hay = t != nullptr && (k == 1 || vecinos) && r >= n.qMin && r <= n.qMax;
-    n.desde[k] = hay ? t->desde[r] : interno::kInf;
-    n.hasta[k] = hay ? t->hasta[r] : -interno::kInf;
+  const auto hay = [&](int r) { return t != nullptr && r >= n.qMin && r <= n.qMax; };
+  desde = hay(q) ? t->desde[q] : interno::kInf;
+  hasta = hay(q) ? t->hasta[q] : -interno::kInf;
+  for (int k = 0; k < 2; ++k) {
+    const int r = q - 1 + 2 * k;
+    n.desde[k] = vecinos && hay(r) ? t->desde[r] : interno::kInf;
+    n.hasta[k] = vecinos && hay(r) ? t->hasta[r] : -interno::kInf;
   }
 }
 
 // After the full path placed world w on pixel p.q of axis e: the pixel proven into the axis's
-// table when it lies in the area and on the screen, and n what is proven around it.
+// table when it lies in the area and on the screen, and what is proven around it.
 template <typename Pixel>
-void Anotar(TPunto p, const TEje& e, Float w, Pixel pixel, bool vecinos, interno::TVecinos& n) {
+void Anotar(TPunto p, const TEje& e, Float w, Pixel pixel, bool vecinos, interno::TVecinos& n,
+            Float& desde, Float& hasta) {
   if (p.ultimo) return;  // the same pixel, the same intervals
   if (EnArea(e, p.q)) {
     if (p.tabla == nullptr) p.tabla = &NuevaTabla(e);  // Ubicar found none
     if (!p.tabla->Probado(p.q, w)) Probar(*p.tabla, p.q, w, pixel);
   }
-  Vecinos(p.tabla, e, p.q, vecinos, n);
+  Vecinos(p.tabla, e, p.q, vecinos, n, desde, hasta);
 }
 
-// After a step of d (-1, 0 or +1) to pixel q: what was proven beside the last pixel moves along,
-// and what n's table, while it holds the axis, has proven beyond q is added.
-void Desplazar(interno::TVecinos& n, int d, int q) {
+// After a step of d (-1, 0 or +1) to pixel q: what was proven about the last pixel and beside
+// it moves along, and what n's table, while it holds the axis, has proven beyond q is added.
+void Desplazar(interno::TVecinos& n, int d, int q, Float& desde, Float& hasta) {
   if (d == 0) return;
-  const int lejos = d > 0 ? 2 : 0, cerca = 2 - lejos;
-  n.desde[cerca] = n.desde[1], n.hasta[cerca] = n.hasta[1];
-  n.desde[1] = n.desde[lejos], n.hasta[1] = n.hasta[lejos];
+  const int lejos = d > 0 ? 1 : 0, cerca = 1 - lejos;
+  const Float d0 = desde, h0 = hasta;
+  desde = n.desde[lejos], hasta = n.hasta[lejos];
+  n.desde[cerca] = d0, n.hasta[cerca] = h0;
   const bool hay = n.tabla != nullptr && n.tabla->generacion == n.generacion && q + d >= n.qMin &&
                    q + d <= n.qMax;
   n.desde[lejos] = hay ? n.tabla->desde[q + d] : interno::kInf;
@@ -351,8 +358,8 @@ void TrazarHastaCompleto(Integer win, Float x, Float y) {
   TPunto px, py;
   if (PuntoRepetidoRapido) {
     const bool vigente = MismaVentana(u.ventana, v);
-    px = Ubicar(ex, x, vigente && u.x.En(1, x), v.UltX, u.x);
-    py = Ubicar(ey, y, vigente && u.y.En(1, y), v.UltY, u.y);
+    px = Ubicar(ex, x, vigente && u.xDesde <= x && x <= u.xHasta, v.UltX, u.x);
+    py = Ubicar(ey, y, vigente && u.yDesde <= y && y <= u.yHasta, v.UltY, u.y);
   }
   if (px.q < 0 || py.q < 0) {
     if (v.yMax - v.yMin == 0 || v.xMax - v.xMin == 0)
@@ -381,8 +388,8 @@ void TrazarHastaCompleto(Integer win, Float x, Float y) {
   u.ventana.UltX = nx;
   u.ventana.UltY = ny;
   const bool vecinos = AreaEnPantalla(v);  // a step beside the pixel draws a line
-  Anotar(px, ex, x, [&](Float c) { return PixelX(v, c); }, vecinos, u.x);
-  Anotar(py, ey, y, [&](Float c) { return PixelY(v, c); }, vecinos, u.y);
+  Anotar(px, ex, x, [&](Float c) { return PixelX(v, c); }, vecinos, u.x, u.xDesde, u.xHasta);
+  Anotar(py, ey, y, [&](Float c) { return PixelY(v, c); }, vecinos, u.y, u.yDesde, u.yHasta);
   u.en = (long{v.Arriba} + ny) * fb::kWidth + v.Izq + nx;
   u.color = static_cast<std::uint8_t>(v.Color & 0x0F);
 }
@@ -399,8 +406,8 @@ void Paso(Integer win, int dx, int dy) {
   u.ventana.UltX = nx;
   u.ventana.UltY = ny;
   u.en += dx + long{dy} * fb::kWidth;
-  Desplazar(u.x, dx, nx);
-  Desplazar(u.y, dy, ny);
+  Desplazar(u.x, dx, nx, u.xDesde, u.xHasta);
+  Desplazar(u.y, dy, ny, u.yDesde, u.yHasta);
 }
 
 }  // namespace interno

@@ -95,30 +95,36 @@ constexpr Float kInf = std::numeric_limits<Float>::infinity();
 
 struct TTablaEje;  // the pixels proven along one axis of a mapping
 
-// Along one axis of a window, the world values proven to map to its last pixel and to the two
-// beside it (pixel - 1, pixel, pixel + 1); an empty interval proves nothing. With the table they
-// came from, while it holds that axis (its generation unchanged), and the pixels of the area on
-// the screen that it may hold.
+// Along one axis of a window, the world values proven to map to the two pixels beside its last
+// one (pixel - 1, pixel + 1); an empty interval proves nothing. With the table they came from,
+// while it holds that axis (its generation unchanged), and the pixels of the area on the screen
+// that it may hold.
 struct TVecinos {
-  Float desde[3] = {kInf, kInf, kInf};
-  Float hasta[3] = {-kInf, -kInf, -kInf};
+  Float desde[2] = {kInf, kInf};
+  Float hasta[2] = {-kInf, -kInf};
   TTablaEje* tabla = nullptr;
   std::uint32_t generacion = 0;
   int qMin = 0, qMax = -1;
   bool En(int k, Float w) const { return desde[k] <= w && w <= hasta[k]; }
-  // Where the pixel of w lies from the last one: -1, 0 or +1; 2 when that is not proven.
-  int Donde(Float w) const { return En(1, w) ? 0 : En(2, w) ? 1 : En(0, w) ? -1 : 2; }
 };
 
 // A window's last pixel as the full path left it: the whole record then (its area, world box
 // and last pixel are the values the mapping to pixels used; the pen was down) and what is
 // proven about the pixels around it along each axis: nothing for a pixel outside the area or
-// off the screen, and nothing beside it unless the area can be a viewport.
-struct TUltimoPixel {
-  TVentana ventana;
-  TVecinos x, y;
+// off the screen, and nothing beside it unless the area can be a viewport. What a point on the
+// pixel itself reads comes first, in two cache lines.
+struct alignas(64) TUltimoPixel {
+  Float xDesde = kInf, xHasta = -kInf;  // world values proven to map to the pixel
+  Float yDesde = kInf, yHasta = -kInf;
   long en = 0;             // the pixel's index in the framebuffer, when it is proven
   std::uint8_t color = 0;  // ventana.Color as the screen holds it
+  TVentana ventana;
+  TVecinos x, y;
+  // Where the pixel of w lies from the last one along an axis: -1, 0 or +1; 2 when that is not
+  // proven.
+  static int Donde(Float desde, Float hasta, const TVecinos& n, Float w) {
+    return desde <= w && w <= hasta ? 0 : n.En(1, w) ? 1 : n.En(0, w) ? -1 : 2;
+  }
 };
 extern checked::Arr<TUltimoPixel, 0, MaxVentanas - 1> UltimoPixel;
 
@@ -148,7 +154,7 @@ void TrazarHastaCompleto(Integer win, Float x, Float y);  // every point, every 
 inline void TrazarHasta(Integer win, Float x, Float y) {
   if (PuntoRepetidoRapido && win >= 0 && win < MaxVentanas) {
     const interno::TUltimoPixel& u = interno::UltimoPixel[win];
-    const int dx = u.x.Donde(x), dy = u.y.Donde(y);
+    const int dx = u.Donde(u.xDesde, u.xHasta, u.x, x), dy = u.Donde(u.yDesde, u.yHasta, u.y, y);
     if (dx != 2 && dy != 2 && interno::MismaVentana(u.ventana, Ventana[win])) {
       graph::SetColor(u.color);
       if (dx != 0 || dy != 0) return interno::Paso(win, dx, dy);
