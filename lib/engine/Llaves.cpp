@@ -8,11 +8,8 @@ namespace Llaves {
 
 using namespace DatosMotor;
 
-void Llave(Integer a, Integer b, Integer c, bool cerrada) {
-  ContL = checked::ToInteger(ContL + 1);
-  if (ModoRegistro) {
-    L[ContL] = cerrada;
-  } else if (L[ContL]) {
+void EstamparLlave(Integer a, Integer b, Integer c) {
+  if (L[ContL]) {
     Elementos::FuenteTension(0, a, b, 0);
   } else {
     Elementos::FuenteTension(0, c, b, 0);
