@@ -190,6 +190,9 @@ int main() {
   std::printf("trial step, fixed switches:   %.1f ns\n", motor);
   std::printf("bare dense loop:              %.1f ns (same states within %.1e)\n", denso, diferencia);
   std::printf("trial step / bare loop:       %.2f (PWM law %.2f)\n", motor / denso, conLey / denso);
+  // The bare loop moves by up to a third with the alignment of the code around it; the law's
+  // own cost, the difference of two trial steps in one binary, moves far less.
+  std::printf("the PWM law's own cost:       %.1f ns\n", conLey - motor);
   std::printf("allocations in %ld trial steps: %ld\n", 2 * vueltas, asignadas);
 
   // One settle: assembly, elimination and the stable-step bound, back and forth between two
